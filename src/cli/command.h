@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace zv::cli {
+
+// Options every subcommand understands, and the items that remain.
+struct CommandArgs {
+    bool json = false;
+    QString dataDir; // --data DIR: another data tree than the one beside the program
+    QStringList items;
+    bool badOption = false;
+};
+
+struct Command {
+    const char *name;
+    const char *synopsis; // one line for the overview
+    const char *help;     // the full text of "help SUBCOMMAND"
+    int (*run)(const CommandArgs &args);
+};
+
+std::span<const Command> commands();
+const Command *findCommand(const QString &name);
+
+// Splits the arguments after the subcommand name; reports unknown options.
+CommandArgs parseCommandArgs(const QStringList &arguments);
+
+int runSigns(const CommandArgs &args);
+int runSquare(const CommandArgs &args);
+int runNameNumber(const CommandArgs &args);
+
+} // namespace zv::cli

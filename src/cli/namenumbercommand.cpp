@@ -1,0 +1,20 @@
+#include "cliio.h"
+#include "command.h"
+#include "jsonwriter.h"
+
+#include "engine/namenumber.h"
+
+namespace zv::cli {
+
+int runNameNumber(const CommandArgs &args) {
+    for (const QString &name : expandItems(args.items)) {
+        const int number = computeNameNumber(name);
+        if (args.json)
+            printLine(JsonObject().add(QStringLiteral("name"), name).add(QStringLiteral("number"), number).toString());
+        else
+            printLine(QStringLiteral("%1: число имени %2").arg(name).arg(number));
+    }
+    return args.badOption ? ExitBadInput : ExitOk;
+}
+
+} // namespace zv::cli

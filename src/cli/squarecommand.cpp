@@ -1,0 +1,61 @@
+#include "cliio.h"
+#include "command.h"
+#include "jsonwriter.h"
+
+#include "engine/square.h"
+
+namespace zv::cli {
+namespace {
+
+QString plainCaption(const QString &caption) { return QString(caption).remove(QLatin1Char('&')); }
+
+QString stars(int picture) {
+    return QString(picture, QChar(u'★')) + QString(5 - picture, QChar(u'☆'));
+}
+
+} // namespace
+
+int runSquare(const CommandArgs &args) {
+    int status = args.badOption ? ExitBadInput : ExitOk;
+    for (const QString &item : expandItems(args.items)) {
+        const std::optional<QDate> date = parseDateItem(item);
+        if (!date) {
+            status = ExitBadInput;
+            continue;
+        }
+        const QString digits = buildSquareDigits(date->day(), date->month(), date->year());
+        const auto ratings = rateSquare(digits);
+        const QString iso = date->toString(Qt::ISODate);
+        if (args.json) {
+            QStringList traits;
+            for (const TraitRating &r : ratings) {
+                traits << JsonObject()
+                              .add(QStringLiteral("digit"), r.digit)
+                              .add(QStringLiteral("caption"), plainCaption(r.caption))
+                              .add(QStringLiteral("count"), r.count)
+                              .add(QStringLiteral("picture"), r.picture)
+                              .add(QStringLiteral("hint"), r.hint)
+                              .toString();
+            }
+            printLine(JsonObject()
+                          .add(QStringLiteral("date"), iso)
+                          .add(QStringLiteral("digits"), digits)
+                          .addRaw(QStringLiteral("traits"), jsonArray(traits))
+                          .toString());
+            continue;
+        }
+        QString text = QStringLiteral("%1: цифры квадрата %2").arg(iso, digits);
+        for (const TraitRating &r : ratings) {
+            text += QStringLiteral("\n  %1 %2  цифр «%3»: %4  %5")
+                        .arg(plainCaption(r.caption).leftJustified(10))
+                        .arg(stars(r.picture))
+                        .arg(r.digit)
+                        .arg(r.count)
+                        .arg(r.hint.trimmed());
+        }
+        printLine(text);
+    }
+    return status;
+}
+
+} // namespace zv::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+// The number of a name, 1..9: the letter values of the name (folded to lower case) summed and
+// reduced modulo 9, a remainder of 0 giving 9. ё, й, ъ and every non-Cyrillic character count 0.
+int computeNameNumber(const QString &name);
+
+} // namespace zv
