@@ -31,6 +31,23 @@ const Command kCommands[] = {
      "«-» читает имена со стандартного ввода, по одному в строке.\n"
      "--json  по одному объекту JSON в строке: name, number.\n",
      runNameNumber},
+    {"catalogue", "записи каталога (семейства текстов) в порядке списка",
+     "Использование: zvezdoslov-cli catalogue [--json] [--data КАТАЛОГ] СЕМЕЙСТВО\n"
+     "\n"
+     "Печатает записи семейства текстов в том порядке, в каком их показывает список.\n"
+     "СЕМЕЙСТВО — каталог дерева данных: Зодиак, Китайский, Майя, Вуду, Друиды, «Древние славяне»,\n"
+     "Кельты, Зенд-Авесты, DataNM (мужские имена), DataNW (женские имена).\n"
+     "--json  один объект JSON: dir, items[name, item, file].\n",
+     runCatalogue},
+    {"text", "текст одной записи так, как его показывает каталог",
+     "Использование: zvezdoslov-cli text [--json] [--data КАТАЛОГ] СЕМЕЙСТВО ЗАПИСЬ\n"
+     "\n"
+     "Печатает текст записи в том виде, в каком его показывает каталог: заголовок, строка дат,\n"
+     "разделы. ЗАПИСЬ — имя, как его показывает список, или имя файла без расширения.\n"
+     "Шрифт — шрифт первого запуска, «Monotype Corsiva» 12 пунктов.\n"
+     "--json  один объект JSON: kind, dateLine, paragraphs[text, fragments[text, pointSize, bold,\n"
+     "        italic, underline]].\n",
+     runText},
 };
 
 } // namespace
@@ -44,6 +61,8 @@ const Command *findCommand(const QString &name) {
     }
     return nullptr;
 }
+
+bool needsGui(const QString &name) { return name == QLatin1String("text"); }
 
 CommandArgs parseCommandArgs(const QStringList &arguments) {
     CommandArgs args;

@@ -30,5 +30,10 @@ CommandArgs parseCommandArgs(const QStringList &arguments);
 int runSigns(const CommandArgs &args);
 int runSquare(const CommandArgs &args);
 int runNameNumber(const CommandArgs &args);
+int runCatalogue(const CommandArgs &args);
+int runText(const CommandArgs &args);
+
+// Subcommands that lay out text and so need the GUI library running (offscreen).
+bool needsGui(const QString &name);
 
 } // namespace zv::cli

@@ -3,10 +3,20 @@
 #include "command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 using namespace zv::cli;
 
 namespace {
+
+// The platform layer warns about a missing runtime directory when running offscreen; that says
+// nothing to the user of a command-line tool.
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    qt_message_output(type, context, message);
+}
 
 QString overview() {
     QString text = QStringLiteral("Использование: zvezdoslov-cli ПОДКОМАНДА [--json] [--data КАТАЛОГ] ЭЛЕМЕНТ...\n"
@@ -41,7 +51,16 @@ int showHelp(const QStringList &topics) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // Laying out text needs the GUI library; it runs offscreen, so no display is required.
+    qInstallMessageHandler(quietPlatformNotes);
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && needsGui(QString::fromLocal8Bit(argv[1]))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         printError(QStringLiteral("не задана подкоманда; список: zvezdoslov-cli --help"));

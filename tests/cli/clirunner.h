@@ -15,7 +15,7 @@ struct CliResult {
 
 inline CliResult runCli(const QStringList &arguments, const QByteArray &input = {}) {
     QProcess process;
-    process.start(qEnvironmentVariable("ZV_BIN_DIR") + QStringLiteral("/zvezdoslov-cli"), arguments);
+    process.start(QStringLiteral(ZV_BIN_DIR) + QStringLiteral("/zvezdoslov-cli"), arguments);
     process.waitForStarted();
     if (!input.isEmpty())
         process.write(input);

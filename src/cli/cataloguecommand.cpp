@@ -1,0 +1,141 @@
+#include "cliio.h"
+#include "command.h"
+#include "jsonwriter.h"
+
+#include "textlib/catalogue.h"
+#include "textlib/dataroot.h"
+#include "textlib/families.h"
+#include "textlib/fileerror.h"
+#include "textlib/formatter.h"
+#include "textlib/indexfile.h"
+#include "statictext.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace zv::cli {
+namespace {
+
+const TextFamily *familyOrReport(const QString &name) {
+    const TextFamily *family = findFamily(name);
+    if (!family)
+        printError(QStringLiteral("нет такого семейства текстов «%1»").arg(name));
+    return family;
+}
+
+QString fragmentJson(const QTextFragment &fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    return JsonObject()
+        .add(QStringLiteral("text"), fragment.text())
+        .add(QStringLiteral("pointSize"), qRound(format.fontPointSize()))
+        .add(QStringLiteral("bold"), format.fontWeight() >= QFont::Bold)
+        .add(QStringLiteral("italic"), format.fontItalic())
+        .add(QStringLiteral("underline"), format.fontUnderline())
+        .toString();
+}
+
+QString documentJson(const QTextDocument &document, int kind, const QString &dateLine) {
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QStringList fragments;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().isValid())
+                fragments << fragmentJson(it.fragment());
+        }
+        paragraphs << JsonObject()
+                          .add(QStringLiteral("text"), block.text())
+                          .addRaw(QStringLiteral("fragments"), jsonArray(fragments))
+                          .toString();
+    }
+    return JsonObject()
+        .add(QStringLiteral("kind"), kind)
+        .add(QStringLiteral("dateLine"), dateLine)
+        .addRaw(QStringLiteral("paragraphs"), jsonArray(paragraphs))
+        .toString();
+}
+
+// The base name of the entry the user named: its name as the list shows it, or its file's base name.
+QString findEntryBase(const QStringList &items, const QString &entry) {
+    for (const QString &item : items) {
+        if (itemName(item) == entry)
+            return fileBaseOfItem(item);
+    }
+    for (const QString &item : items) {
+        if (fileBaseOfItem(item) == entry)
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+int runCatalogue(const CommandArgs &args) {
+    if (args.items.size() != 1) {
+        printError(QStringLiteral("catalogue ждёт одно семейство текстов; см. zvezdoslov-cli help catalogue"));
+        return ExitBadInput;
+    }
+    setDataRoot(args.dataDir);
+    const TextFamily *family = familyOrReport(args.items.first());
+    if (!family)
+        return ExitBadInput;
+    try {
+        const QStringList items = loadCatalogueItems(staticText(family->indexFile));
+        if (args.json) {
+            QStringList entries;
+            for (const QString &item : items) {
+                entries << JsonObject()
+                               .add(QStringLiteral("name"), itemName(item))
+                               .add(QStringLiteral("item"), item)
+                               .add(QStringLiteral("file"), fileBaseOfItem(item))
+                               .toString();
+            }
+            printLine(JsonObject()
+                          .add(QStringLiteral("dir"), staticText(family->dir))
+                          .addRaw(QStringLiteral("items"), jsonArray(entries))
+                          .toString());
+        } else {
+            QStringList names;
+            for (const QString &item : items)
+                names << itemName(item);
+            if (!names.isEmpty())
+                printLine(names.join(QLatin1Char('\n')));
+        }
+    } catch (const FileError &error) {
+        printError(error.message());
+        return ExitFileError;
+    }
+    return args.badOption ? ExitBadInput : ExitOk;
+}
+
+int runText(const CommandArgs &args) {
+    if (args.items.size() != 2) {
+        printError(QStringLiteral("text ждёт семейство текстов и запись; см. zvezdoslov-cli help text"));
+        return ExitBadInput;
+    }
+    setDataRoot(args.dataDir);
+    const TextFamily *family = familyOrReport(args.items[0]);
+    if (!family)
+        return ExitBadInput;
+    const QString &entry = args.items[1];
+    try {
+        const QString base = findEntryBase(loadCatalogueItems(staticText(family->indexFile)), entry);
+        if (base.isEmpty()) {
+            printError(QStringLiteral("в семействе «%1» нет записи «%2»").arg(args.items[0], entry));
+            return ExitBadInput;
+        }
+        const QString dir = staticText(family->dir);
+        const TextFont font = TextFont::initial();
+        QTextDocument document;
+        formatCatalogueText(document, dir, base, font);
+        if (args.json)
+            printLine(documentJson(document, family->kind, signDateLine(base, family->kind)));
+        else
+            printLine(document.toPlainText());
+    } catch (const FileError &error) {
+        printError(error.message());
+        return ExitFileError;
+    }
+    return args.badOption ? ExitBadInput : ExitOk;
+}
+
+} // namespace zv::cli

@@ -1,0 +1,144 @@
+#include "formatter.h"
+
+#include "calendars/signtables.h"
+#include "progresssink.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace zv {
+namespace {
+
+// Appends text at the end of a document, each piece in the format given with it.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(QTextDocument &document) : m_cursor(&document) {
+        document.clear();
+        m_cursor.movePosition(QTextCursor::End);
+    }
+    void write(const QString &text, const QTextCharFormat &format) {
+        m_cursor.insertText(text, format);
+        m_lastFormat = format;
+    }
+    void lineBreak(const QTextCharFormat &format) { write(QStringLiteral("\n"), format); }
+    const QTextCharFormat &lastFormat() const { return m_lastFormat; }
+
+private:
+    QTextCursor m_cursor;
+    QTextCharFormat m_lastFormat;
+};
+
+// Writes one text line by line; `onEntry` hears of every title and heading with its position.
+template <typename OnLine, typename OnEntry>
+void renderLines(TextForm form, QTextDocument &document, const QStringList &lines, HeadingList &headings,
+                 int lastSlot, const TextFont &font, OnLine onLine, OnEntry onEntry) {
+    DocumentWriter writer(document);
+    const QTextCharFormat body = font.bodyFormat();
+    const QTextCharFormat heading = font.headingFormat();
+    writer.write(QString(), body);
+    int count = 0;
+    for (const QString &line : lines) {
+        const HeadingMatch match = matchHeading(line, headings, lastSlot, form);
+        onLine();
+        if (form == TextForm::Reading && (line.isEmpty() || line == QLatin1String(" ")))
+            continue;
+        const QString &text = match.lineBreakVariant.isEmpty() ? line : match.lineBreakVariant;
+        if (match.slot == 0) {
+            onEntry(text, 0, count);
+            writer.write(text, heading);
+            writer.lineBreak(heading);
+            count += int(text.size()) + 1;
+        } else if (match.slot > 0) {
+            onEntry(text, match.slot, count);
+            writer.lineBreak(writer.lastFormat());
+            writer.write(text, heading);
+            writer.lineBreak(heading);
+            count += int(text.size()) + 2;
+        } else {
+            writer.write(text, body);
+            count += int(text.size());
+        }
+    }
+}
+
+} // namespace
+
+int headingLevel(int levelMode, int slot) {
+    if (slot == 0)
+        return 1;
+    const auto within = [slot](int from, int to) { return slot >= from && slot <= to; };
+    if (levelMode == 2 && (slot == 3 || within(8, 9) || within(24, 27)))
+        return 2;
+    if (levelMode == 3 &&
+        (within(6, 7) || within(10, 21) || within(29, 40) || within(42, 53) || within(55, 66)))
+        return 2;
+    return 1;
+}
+
+void renderSignText(QTextDocument &document, const QStringList &lines, HeadingList &headings, int lastSlot,
+                    const TextFont &font) {
+    renderLines(TextForm::Catalogue, document, lines, headings, lastSlot, font, [] {},
+                [](const QString &, int, int) {});
+}
+
+int renderReadingText(int levelMode, QTextDocument &document, const QStringList &lines,
+                      std::vector<SectionNode> &nodes, int firstIndex, int lastSlot, HeadingList &headings,
+                      const TextFont &font, ProgressSink *progress) {
+    if (progress)
+        progress->setMaximum(int(lines.size()));
+    if (nodes.size() < size_t(kMaxSectionNodes))
+        nodes.resize(size_t(kMaxSectionNodes));
+    int next = firstIndex;
+    renderLines(
+        TextForm::Reading, document, lines, headings, lastSlot, font,
+        [progress] {
+            if (progress)
+                progress->step();
+        },
+        [&](const QString &text, int slot, int position) {
+            if (next < 0 || next >= kMaxSectionNodes)
+                return;
+            nodes[size_t(next)] = {text, headingLevel(levelMode, slot), position};
+            ++next;
+        });
+    return next;
+}
+
+QString signDateLine(const QString &baseName, int kind) {
+    std::span<const SignPeriod> calendar;
+    switch (kind) {
+    case KindTitleOnly: calendar = keltCalendar(); break;
+    case KindZodiak: calendar = zodiakCalendar(); break;
+    case KindDruid: calendar = druidCalendar(); break;
+    case KindVudu: calendar = vuduCalendar(); break;
+    case KindChina: {
+        const int index = findSignIndex(chinaSigns(), baseName);
+        return index < 0 ? QString() : chinaYearsCaption(index);
+    }
+    case KindZendAvest: {
+        const int index = findSignIndex(zendAvestSigns(), baseName);
+        return index < 0 ? QString() : zendAvestYearsCaption(index);
+    }
+    default:
+        return {};
+    }
+    const int row = findPeriodRow(calendar, baseName);
+    return row < 0 ? QString() : periodCaption(calendar[size_t(row)]);
+}
+
+void insertDateLine(QTextDocument &document, const QString &line, const TextFont &font) {
+    QTextCursor cursor(&document);
+    const QTextBlock second = document.firstBlock().next();
+    if (second.isValid()) {
+        cursor.setPosition(second.position());
+        cursor.insertText(line, font.bodyFormat());
+        cursor.insertBlock();
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(line, font.bodyFormat());
+    }
+}
+
+} // namespace zv

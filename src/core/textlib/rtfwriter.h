@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace zv {
+
+// Writes a formatted document as RTF: one RTF paragraph per text block, each run of text with its font,
+// size, bold, italic, underline, strike-out and colour. Text outside ASCII goes out as Windows-1251
+// \'hh or as \uN; the result is 7-bit ASCII and the same document always gives the same bytes.
+// An empty last block (the document's trailing empty paragraph) writes nothing.
+QByteArray writeRtf(const QTextDocument &document);
+
+} // namespace zv

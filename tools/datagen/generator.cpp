@@ -1,0 +1,203 @@
+#include "generator.h"
+
+#include "pictures.h"
+#include "sourcetext.h"
+
+#include "calendars/signtables.h"
+#include "engine/square.h"
+#include "statictext.h"
+#include "textlib/families.h"
+#include "textlib/textfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+void report(const QString &message) {
+    std::fprintf(stderr, "zvezdoslov-datagen: %s\n", message.toUtf8().constData());
+}
+
+QByteArray encodeImage(const QImage &image, const char *format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (qstrcmp(format, "jpg") == 0)
+        writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+QStringList baseNamesOf(const QString &dir, const QString &suffix) {
+    QStringList bases;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        bases << file.left(file.size() - suffix.size());
+    return bases;
+}
+
+} // namespace
+
+Generator::Generator(QString sourceDir, QString outputDir, QDateTime toolTime)
+    : m_source(std::move(sourceDir)), m_output(std::move(outputDir)), m_toolTime(std::move(toolTime)) {}
+
+bool Generator::run() {
+    bool ok = true;
+    for (const zv::TextFamily &family : zv::textFamilies()) {
+        const QString dir = zv::staticText(family.dir).chopped(1);
+        const QString index = QFileInfo(zv::staticText(family.indexFile)).fileName();
+        ok = generateFamily(dir, index) && ok;
+    }
+    ok = generateFortunes() && ok;
+    ok = generatePictures() && ok;
+    ok = copyHelp() && ok;
+    return ok;
+}
+
+bool Generator::isStale(const QString &output, const QStringList &inputs) const {
+    const QFileInfo out(output);
+    if (!out.exists() || out.lastModified() < m_toolTime)
+        return true;
+    for (const QString &input : inputs) {
+        if (QFileInfo(input).lastModified() > out.lastModified())
+            return true;
+    }
+    return false;
+}
+
+bool Generator::writeIfChanged(const QString &path, const QByteArray &bytes) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+        existing.close();
+        // Same bytes: only mark it as up to date.
+        return existing.open(QIODevice::ReadWrite) &&
+               existing.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        report(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    ++m_written;
+    return true;
+}
+
+void Generator::removeOrphans(const QString &outputDir, const QStringList &suffixes, const QStringList &keepBases) {
+    for (const QString &suffix : suffixes) {
+        for (const QString &base : baseNamesOf(outputDir, suffix)) {
+            if (!keepBases.contains(base))
+                QFile::remove(outputDir + QLatin1Char('/') + base + suffix);
+        }
+    }
+}
+
+bool Generator::generateFamily(const QString &family, const QString &indexFile) {
+    const QString sourceDir = m_source + QLatin1Char('/') + family;
+    const QString outputDir = m_output + QLatin1Char('/') + family;
+    const QStringList bases = baseNamesOf(sourceDir, QStringLiteral(".txt"));
+    if (bases.isEmpty()) {
+        report(QStringLiteral("no texts in %1").arg(sourceDir));
+        return false;
+    }
+    bool ok = true;
+    for (const QString &base : bases) {
+        const QString source = sourceDir + QLatin1Char('/') + base + QStringLiteral(".txt");
+        const QString rtf = outputDir + QLatin1Char('/') + base + QStringLiteral(".rtf");
+        if (isStale(rtf, {source})) {
+            QStringList lines;
+            if (!readSourceLines(source, &lines)) {
+                report(QStringLiteral("cannot read %1").arg(source));
+                ok = false;
+                continue;
+            }
+            ok = writeIfChanged(rtf, textToRtf(lines)) && ok;
+        }
+        const QString plnSource = sourceDir + QLatin1Char('/') + base + QStringLiteral(".pln");
+        if (QFileInfo::exists(plnSource)) {
+            const QString pln = outputDir + QLatin1Char('/') + base + QStringLiteral(".pln");
+            if (isStale(pln, {plnSource})) {
+                QStringList headings;
+                ok = readSourceLines(plnSource, &headings) && writeIfChanged(pln, zv::encodeCp1251Lines(headings)) && ok;
+            }
+        }
+    }
+    removeOrphans(outputDir, {QStringLiteral(".rtf"), QStringLiteral(".pln")}, bases);
+    return writeIfChanged(outputDir + QLatin1Char('/') + indexFile, buildIndex(bases)) && ok;
+}
+
+bool Generator::generateFortunes() {
+    const QString dir = zv::fortuneDir().chopped(1);
+    const QString sourceDir = m_source + QLatin1Char('/') + dir;
+    const QString outputDir = m_output + QLatin1Char('/') + dir;
+    bool ok = true;
+    for (int number = 1; number <= 9; ++number) {
+        const QString source = sourceDir + QStringLiteral("/%1.txt").arg(number);
+        const QString rtf = outputDir + QStringLiteral("/%1.rtf").arg(number);
+        if (!isStale(rtf, {source}))
+            continue;
+        QStringList lines;
+        if (!readSourceLines(source, &lines)) {
+            report(QStringLiteral("cannot read %1").arg(source));
+            ok = false;
+            continue;
+        }
+        ok = writeIfChanged(rtf, textToRtf(lines)) && ok;
+    }
+    return ok;
+}
+
+bool Generator::generatePictures() {
+    bool ok = true;
+    const auto picture = [&](const QString &relative, auto draw, const char *format) {
+        const QString path = m_output + QLatin1Char('/') + relative;
+        if (isStale(path, {}))
+            ok = writeIfChanged(path, encodeImage(draw(), format)) && ok;
+    };
+    const auto zodiak = zv::zodiakCalendar();
+    for (size_t i = 0; i < zodiak.size(); ++i) {
+        const QString name = zodiak[i].signName();
+        picture(QStringLiteral("image/Зодиак/%1.jpg").arg(name), [&] { return drawZodiakPicture(int(i), name); }, "jpg");
+    }
+    // The Chinese wheel starts with the Rat; the sign list starts with the Monkey (year mod 12 = 0).
+    const auto china = zv::chinaSigns();
+    for (size_t i = 0; i < china.size(); ++i) {
+        const QString name = zv::staticText(china[i]);
+        const int wheelIndex = int((i + 8) % 12);
+        picture(QStringLiteral("image/Китайский/%1.jpg").arg(name), [&] { return drawChinaPicture(wheelIndex, name); },
+                "jpg");
+    }
+    for (int stars = 0; stars <= 5; ++stars)
+        picture(zv::starPicturePath(stars), [&] { return drawStarRating(stars); }, "bmp");
+    picture(QStringLiteral("image.jpg"), drawBackground, "jpg");
+    picture(QStringLiteral("image/title.jpg"), drawTitlePicture, "jpg");
+    picture(QStringLiteral("image/zvezdoslov.png"), drawProgramIcon, "png");
+    return ok;
+}
+
+bool Generator::copyHelp() {
+    const QString sourceDir = m_source + QStringLiteral("/HELP");
+    const QString outputDir = m_output + QStringLiteral("/HELP");
+    bool ok = true;
+    const QStringList files = QDir(sourceDir).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString source = sourceDir + QLatin1Char('/') + file;
+        const QString target = outputDir + QLatin1Char('/') + file;
+        if (!isStale(target, {source}))
+            continue;
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly)) {
+            report(QStringLiteral("cannot read %1").arg(source));
+            ok = false;
+            continue;
+        }
+        ok = writeIfChanged(target, in.readAll()) && ok;
+    }
+    return ok;
+}

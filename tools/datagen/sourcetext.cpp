@@ -1,0 +1,50 @@
+#include "sourcetext.h"
+
+#include "textlib/rtfwriter.h"
+#include "textlib/textfile.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+bool readSourceLines(const QString &path, QStringList *lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    *lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    return true;
+}
+
+QByteArray textToRtf(const QStringList &lines) {
+    QTextDocument document;
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Times New Roman")});
+    format.setFontPointSize(12);
+    QTextCursor cursor(&document);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i], format);
+    }
+    return zv::writeRtf(document);
+}
+
+QByteArray buildIndex(const QStringList &baseNames) {
+    QStringList sorted = baseNames;
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    QStringList lines;
+    for (const QString &base : sorted)
+        lines << base + QLatin1Char('=') + base + QStringLiteral(".rtf");
+    return zv::encodeCp1251Lines(lines);
+}
