@@ -2,7 +2,6 @@
 
 #include "textfile.h"
 
-#include <QCollator>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
@@ -27,30 +26,70 @@ QString dialogItemText(const QString &line) {
 
 QStringList readIndexLines(const QString &path) { return readCp1251Lines(path); }
 
+namespace {
+
+// Case folding, char by char: QString::toCaseFolded is many times slower on Cyrillic text.
+QString foldCase(const QString &text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'A' && u <= u'Z') || (u >= u'А' && u <= u'Я'))
+            *out++ = QChar(char16_t(u + 32));
+        else if (u == u'Ё')
+            *out++ = QChar(u'ё');
+        else if (u < 0x80 || (u >= u'а' && u <= u'я'))
+            *out++ = c;
+        else
+            *out++ = QChar(char16_t(QChar::toCaseFolded(char32_t(u))));
+    }
+    return folded;
+}
+
+// The order of a Russian list, case ignored: letters by the alphabet with ё right after е, the
+// difference between е and ё counting only when the letters are otherwise equal. Cheap enough
+// to sort ten thousand names in a few milliseconds, where the platform's collator takes many more.
+QString listOrderKey(const QString &text) {
+    const QString folded = foldCase(text);
+    QString key(folded.size() * 2 + 1, QChar(0));
+    QChar *primary = key.data();
+    QChar *secondary = primary + folded.size() + 1;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const bool yo = folded[i] == QChar(u'ё');
+        primary[i] = yo ? QChar(u'е') : folded[i];
+        secondary[i] = QChar(yo ? 2 : 1);
+    }
+    return key;
+}
+
+} // namespace
+
 QStringList sortedListItems(const QStringList &indexLines) {
     QStringList items;
+    QStringList sortTexts;
     items.reserve(indexLines.size());
+    sortTexts.reserve(indexLines.size());
     QSet<QString> seen;
     seen.reserve(indexLines.size());
     for (const QString &line : indexLines) {
-        QString item = listItemText(splitIndexLine(line));
-        if (seen.contains(item.toCaseFolded()))
+        const IndexEntry entry = splitIndexLine(line);
+        // Items differ exactly when their names or file parts do: the padding between is the same.
+        const QString folded = foldCase(entry.name) + QChar(0) + foldCase(entry.filePart);
+        if (seen.contains(folded))
             continue;
-        seen.insert(item.toCaseFolded());
-        items << item;
+        seen.insert(folded);
+        items << listItemText(entry);
+        // Every item has the same 70 blanks after its name; one blank orders them alike, far cheaper.
+        sortTexts << entry.name + QLatin1Char(' ') + entry.filePart;
     }
 
-    // Sort keys once per item: comparing keys is far cheaper than collating strings pairwise.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
+    std::vector<QString> keys;
     keys.reserve(size_t(items.size()));
-    for (const QString &item : items)
-        keys.push_back(collator.sortKey(item));
+    for (const QString &text : sortTexts)
+        keys.push_back(listOrderKey(text));
     std::vector<qsizetype> order(size_t(items.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
     QStringList sorted;
     sorted.reserve(items.size());
     for (qsizetype i : order)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,47 @@ const char *encodingName(int codepage) {
     case 10000: return "macintosh";
     case 10007: return "x-mac-cyrillic";
     case 65001: return "UTF-8";
+    default: return nullptr;
+    }
+}
+
+using ByteTable = std::array<char16_t, 256>;
+
+ByteTable buildByteTable(const char *encoding) {
+    ByteTable table{};
+    char bytes[256];
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = static_cast<char>(b);
+    const QString chars = QStringDecoder(encoding).decode(QByteArrayView(bytes, 256));
+    for (int b = 0; b < 256; ++b)
+        table[std::size_t(b)] = chars.size() == 256 ? chars.at(b).unicode() : char16_t(0xFFFD);
+    return table;
+}
+
+template <int Codepage> const ByteTable &byteTable() {
+    static const ByteTable table = buildByteTable(encodingName(Codepage));
+    return table;
+}
+
+// Single-byte code pages are decoded through a table made once by QStringDecoder: a byte per
+// character needs no converter call per run. nullptr for multi-byte code pages.
+const ByteTable *singleByteTable(int codepage) {
+    switch (codepage) {
+    case 437: return &byteTable<437>();
+    case 850: return &byteTable<850>();
+    case 866: return &byteTable<866>();
+    case 874: return &byteTable<874>();
+    case 1250: return &byteTable<1250>();
+    case 1251: return &byteTable<1251>();
+    case 1252: return &byteTable<1252>();
+    case 1253: return &byteTable<1253>();
+    case 1254: return &byteTable<1254>();
+    case 1255: return &byteTable<1255>();
+    case 1256: return &byteTable<1256>();
+    case 1257: return &byteTable<1257>();
+    case 1258: return &byteTable<1258>();
+    case 10000: return &byteTable<10000>();
+    case 10007: return &byteTable<10007>();
     default: return nullptr;
     }
 }
@@ -207,10 +249,36 @@ constexpr Word kWords[] = {
 static_assert(std::is_sorted(std::begin(kWords), std::end(kWords),
                              [](const Word &a, const Word &b) { return a.name < b.name; }));
 
+constexpr std::uint32_t wordHash(std::string_view name) {
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (const char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// Open-addressing hash of kWords: control words are looked up for every one in the document.
+constexpr std::size_t kSlotMask = 511;
+constexpr auto kWordSlots = [] {
+    std::array<short, kSlotMask + 1> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < std::size(kWords); ++i) {
+        std::size_t h = wordHash(kWords[i].name) & kSlotMask;
+        while (table[h] >= 0)
+            h = (h + 1) & kSlotMask;
+        table[h] = static_cast<short>(i);
+    }
+    return table;
+}();
+
 const Word *findWord(std::string_view name) {
-    const auto *it = std::lower_bound(std::begin(kWords), std::end(kWords), name,
-                                      [](const Word &w, std::string_view n) { return w.name < n; });
-    return it != std::end(kWords) && it->name == name ? it : nullptr;
+    if (name.size() > 20)
+        return nullptr; // longer than any word we act on
+    for (std::size_t h = wordHash(name) & kSlotMask; kWordSlots[h] >= 0; h = (h + 1) & kSlotMask) {
+        const Word &word = kWords[std::size_t(kWordSlots[h])];
+        if (word.name == name)
+            return &word;
+    }
+    return nullptr;
 }
 
 // Bytes that end a run of plain text.
@@ -289,15 +357,22 @@ public:
                 closeGroup();
                 break;
             case '\\':
-                ++m_p;
-                escape();
+                if (fastText() && isHexEscape(m_p)) {
+                    textRun();
+                } else {
+                    ++m_p;
+                    escape();
+                }
                 break;
             case '\r':
             case '\n':
                 ++m_p;
                 break;
             default:
-                plainRun();
+                if (fastText())
+                    textRun();
+                else
+                    plainRun();
                 break;
             }
         }
@@ -344,6 +419,44 @@ private:
         }
     }
 
+    bool fastText() const { return m_cur.dest == Dest::Text && m_fallback == 0; }
+
+    bool isHexEscape(const unsigned char *p) const {
+        return m_end - p >= 4 && p[0] == '\\' && p[1] == '\'' && kHex[p[2]] >= 0 && kHex[p[3]] >= 0;
+    }
+
+    // Plain bytes and \'hh escapes up to the next control word, symbol or group: the bulk of a
+    // document's text. Locals and a stack buffer keep the loop in registers (stores through a char
+    // pointer could alias the members).
+    void textRun() {
+        preparePending();
+        const unsigned char *p = m_p;
+        const unsigned char *const end = m_end;
+        char buffer[1024];
+        std::size_t n = 0;
+        while (p < end) {
+            const unsigned char c = *p;
+            if (!kRunStop[c]) {
+                buffer[n++] = static_cast<char>(c);
+                ++p;
+            } else if (c == '\\' && isHexEscape(p)) {
+                buffer[n++] = static_cast<char>(kHex[p[2]] * 16 + kHex[p[3]]);
+                p += 4;
+            } else if (c == '\r' || c == '\n') {
+                ++p;
+            } else {
+                break;
+            }
+            if (n == sizeof buffer) {
+                m_pending.append(buffer, n);
+                n = 0;
+            }
+        }
+        m_pending.append(buffer, n);
+        m_p = p;
+    }
+
+    // Text while fallback characters are being skipped, or bytes of a non-text destination.
     void plainRun() {
         const unsigned char *start = m_p;
         while (m_p < m_end && !kRunStop[*m_p])
@@ -591,16 +704,23 @@ private:
         m_line = QString();
     }
 
-    // Decodes the bytes collected so far in one call.
+    // Decodes the bytes collected so far in one go.
     void flush() {
         if (m_pending.empty())
             return;
-        QStringDecoder &decoder = decoderFor(m_pendingCodepage);
         const qsizetype old = m_line.size();
-        const auto bytes = QByteArrayView(m_pending.data(), qsizetype(m_pending.size()));
-        m_line.resize(old + decoder.requiredSpace(bytes.size()));
-        const QChar *end = decoder.appendToBuffer(m_line.data() + old, bytes);
-        m_line.truncate(end - m_line.constData());
+        if (const ByteTable *table = singleByteTable(m_pendingCodepage)) {
+            m_line.resize(old + qsizetype(m_pending.size()));
+            auto *out = reinterpret_cast<char16_t *>(m_line.data() + old);
+            for (const char byte : m_pending)
+                *out++ = (*table)[static_cast<unsigned char>(byte)];
+        } else {
+            QStringDecoder &decoder = decoderFor(m_pendingCodepage);
+            const auto bytes = QByteArrayView(m_pending.data(), qsizetype(m_pending.size()));
+            m_line.resize(old + decoder.requiredSpace(bytes.size()));
+            const QChar *end = decoder.appendToBuffer(m_line.data() + old, bytes);
+            m_line.truncate(end - m_line.constData());
+        }
         m_pending.clear();
     }
 
