@@ -270,8 +270,12 @@ constexpr auto kWordSlots = [] {
     return table;
 }();
 
+constexpr std::size_t kLongestWord = 20;
+static_assert(std::all_of(std::begin(kWords), std::end(kWords),
+                          [](const Word &w) { return w.name.size() <= kLongestWord; }));
+
 const Word *findWord(std::string_view name) {
-    if (name.size() > 20)
+    if (name.size() > kLongestWord)
         return nullptr; // longer than any word we act on
     for (std::size_t h = wordHash(name) & kSlotMask; kWordSlots[h] >= 0; h = (h + 1) & kSlotMask) {
         const Word &word = kWords[std::size_t(kWordSlots[h])];
@@ -487,7 +491,7 @@ private:
         ++m_p;
         switch (c) {
         case '\'':
-            hexBytes();
+            hexByte();
             break;
         case '\\':
         case '{':
@@ -521,24 +525,18 @@ private:
         }
     }
 
-    // \'hh, and the \'hh that follow it at once: the common form of non-ASCII text.
-    void hexBytes() {
-        for (;;) {
-            if (m_p + 1 >= m_end || kHex[m_p[0]] < 0 || kHex[m_p[1]] < 0) {
-                if (m_p < m_end && kHex[m_p[0]] >= 0)
-                    ++m_p; // a lone hex digit belongs to the broken escape
-                return;
-            }
-            const char byte = static_cast<char>(kHex[m_p[0]] * 16 + kHex[m_p[1]]);
-            m_p += 2;
-            if (textAllowed()) {
-                preparePending();
-                m_pending.push_back(byte);
-            }
-            if (m_p + 3 < m_end && m_p[0] == '\\' && m_p[1] == '\'')
-                m_p += 2;
-            else
-                return;
+    // \'hh outside the fast path: while fallback characters are skipped, in skipped groups, or broken.
+    void hexByte() {
+        if (m_end - m_p < 2 || kHex[m_p[0]] < 0 || kHex[m_p[1]] < 0) {
+            if (m_p < m_end && kHex[m_p[0]] >= 0)
+                ++m_p; // a lone hex digit belongs to the broken escape
+            return;
+        }
+        const char byte = static_cast<char>(kHex[m_p[0]] * 16 + kHex[m_p[1]]);
+        m_p += 2;
+        if (textAllowed()) {
+            preparePending();
+            m_pending.push_back(byte);
         }
     }
 
