@@ -81,7 +81,7 @@ bool Generator::writeIfChanged(const QString &path, const QByteArray &bytes) {
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
         report(QStringLiteral("cannot write %1").arg(path));
         return false;
     }

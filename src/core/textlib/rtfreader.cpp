@@ -430,33 +430,47 @@ private:
     }
 
     // Plain bytes and \'hh escapes up to the next control word, symbol or group: the bulk of a
-    // document's text. Locals and a stack buffer keep the loop in registers (stores through a char
-    // pointer could alias the members).
+    // document's text. Single-byte code pages go straight into the line through their table.
     void textRun() {
-        preparePending();
+        if (const ByteTable *table = singleByteTable(m_cur.codepage)) {
+            flush();
+            scanRun<char16_t>([table](unsigned char b) { return (*table)[b]; },
+                              [this](const char16_t *units, std::size_t n) {
+                                  m_line.append(reinterpret_cast<const QChar *>(units), qsizetype(n));
+                              });
+        } else {
+            preparePending();
+            scanRun<char>([](unsigned char b) { return static_cast<char>(b); },
+                          [this](const char *bytes, std::size_t n) { m_pending.append(bytes, n); });
+        }
+    }
+
+    // Locals and a stack buffer keep the loop in registers (stores through a char pointer could
+    // alias the members).
+    template <typename Unit, typename Convert, typename Sink> void scanRun(Convert convert, Sink sink) {
         const unsigned char *p = m_p;
         const unsigned char *const end = m_end;
-        char buffer[1024];
+        Unit buffer[1024];
         std::size_t n = 0;
         while (p < end) {
             const unsigned char c = *p;
             if (!kRunStop[c]) {
-                buffer[n++] = static_cast<char>(c);
+                buffer[n++] = convert(c);
                 ++p;
             } else if (c == '\\' && isHexEscape(p)) {
-                buffer[n++] = static_cast<char>(kHex[p[2]] * 16 + kHex[p[3]]);
+                buffer[n++] = convert(static_cast<unsigned char>(kHex[p[2]] * 16 + kHex[p[3]]));
                 p += 4;
             } else if (c == '\r' || c == '\n') {
                 ++p;
             } else {
                 break;
             }
-            if (n == sizeof buffer) {
-                m_pending.append(buffer, n);
+            if (n == std::size(buffer)) {
+                sink(buffer, n);
                 n = 0;
             }
         }
-        m_pending.append(buffer, n);
+        sink(buffer, n);
         m_p = p;
     }
 
@@ -698,8 +712,11 @@ private:
 
     void endParagraph() {
         flush();
+        // Paragraphs tend to be alike in length: one allocation per line instead of a growing series.
+        const qsizetype hint = m_line.size();
         m_lines.append(std::move(m_line));
         m_line = QString();
+        m_line.reserve(hint);
     }
 
     // Decodes the bytes collected so far in one go.

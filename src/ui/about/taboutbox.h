@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace zv::ui {
+
+// The about box: title picture, the program's description in a scroll box, the web and mail links and
+// a close button. Created once and shown modally from the main window's "О программе" command.
+class TAboutBox final : public QDialog {
+    Q_OBJECT
+
+public:
+    using UrlOpener = std::function<void(const QUrl &)>;
+
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    // Replaces the way the links are opened (the default asks the desktop through QDesktopServices);
+    // an empty function restores the default.
+    void setUrlOpener(UrlOpener opener);
+
+    static QUrl webUrl();
+    static QUrl mailUrl();
+
+    QLabel *ProgramIcon;
+    QScrollArea *ScrollBox1;
+    QLabel *Memo1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QToolButton *SpeedButton1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyBackground();
+    void scrollToTop();
+    void openUrl(const QUrl &url);
+
+    UrlOpener m_urlOpener;
+};
+
+} // namespace zv::ui

@@ -1,0 +1,41 @@
+#include "errorbox.h"
+
+#include "textlib/fileerror.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace zv::ui {
+
+namespace {
+std::function<void(const QString &)> g_handler;
+} // namespace
+
+void setErrorBoxHandler(std::function<void(const QString &)> handler) { g_handler = std::move(handler); }
+
+void showErrorBox(const QString &message) {
+    if (g_handler) {
+        g_handler(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const FileError &error) {
+        showErrorBox(error.message());
+    } catch (const std::exception &error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(QString());
+    }
+    return false;
+}
+
+} // namespace zv::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace zv::ui {
+
+// Shows an error the way every window of the program does: a message box with the error's text.
+void showErrorBox(const QString &message);
+
+// Replaces the message box, for tests that must not block on a modal box; an empty handler restores it.
+void setErrorBoxHandler(std::function<void(const QString &)> handler);
+
+// The application object: an error escaping an event handler is shown in the error box and the
+// event loop goes on, so one failed command never takes the program down.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+} // namespace zv::ui

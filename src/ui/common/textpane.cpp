@@ -1,0 +1,24 @@
+#include "textpane.h"
+
+#include <QTextBlock>
+
+namespace zv::ui {
+
+TextPane::TextPane(const QString &objectName, QWidget *parent) : QTextEdit(parent) {
+    setObjectName(objectName);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    setPalette(white);
+    QFont design(QStringLiteral("Monotype Corsiva"));
+    design.setPixelSize(16);
+    setFont(design);
+}
+
+QString TextPane::firstLine() const { return document()->firstBlock().text(); }
+
+} // namespace zv::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zv::ui {
+
+// The file name the save dialog proposes: the pane's first line up to the first of
+// ( # ? ! ) . , ; : or a line feed.
+QString proposedSaveName(const QString &firstLine);
+
+// The job name given to the print system: the pane's text, cut to what print systems accept.
+QString printJobName(const QString &paneText);
+
+} // namespace zv::ui

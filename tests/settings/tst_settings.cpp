@@ -1,0 +1,386 @@
+#include "settings/inifile.h"
+#include "settings/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+QByteArray cp1251(const QString &text) { return QStringEncoder("windows-1251").encode(text); }
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+TextFontSettings designFont() {
+    TextFontSettings font;
+    font.name = QStringLiteral("Monotype Corsiva");
+    font.pointSize = 12;
+    font.color = QColor(Qt::black);
+    return font;
+}
+
+const QString kPad(145, QLatin1Char(' '));
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_tmp = nullptr;
+    QString dir() const { return m_tmp->path() + QStringLiteral("/zvezdoslov"); }
+    QString iniPath() const { return dir() + QStringLiteral("/zodiak.ini"); }
+    // A settings file holding the given lines (CR LF).
+    SettingsFile fileWith(const QByteArrayList &lines) {
+        QDir().mkpath(dir());
+        writeBytes(iniPath(), lines.join("\r\n") + "\r\n");
+        return SettingsFile(dir());
+    }
+
+private slots:
+    void init() {
+        m_tmp = new QTemporaryDir;
+        QVERIFY(m_tmp->isValid());
+    }
+    void cleanup() {
+        QFile::setPermissions(m_tmp->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        delete m_tmp;
+        m_tmp = nullptr;
+    }
+
+    void defaultDirectoryFollowsXdg() {
+        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_tmp->path().toLocal8Bit());
+        QCOMPARE(SettingsFile::defaultDirectory(), m_tmp->path() + QStringLiteral("/zvezdoslov"));
+        QCOMPARE(SettingsFile().path(), m_tmp->path() + QStringLiteral("/zvezdoslov/zodiak.ini"));
+        if (old.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", old);
+    }
+
+    void firstStartCreatesDefaults() {
+        SettingsFile file(dir()); // the directory does not exist yet
+        QVERIFY(!file.exists());
+        file.createDefaults(designFont());
+        QVERIFY(file.exists());
+        QCOMPARE(readBytes(iniPath()), QByteArray("[Font]\r\nName=Monotype Corsiva\r\nBold=0\r\nItalic=0\r\n"
+                                                  "Underline=0\r\nStrikeOut=0\r\nSize=12\r\nColor=1\r\n"
+                                                  "[Theme]\r\nClass=6\r\n[Zakladka]\r\nCount=0\r\n"));
+        const Settings s = file.load();
+        QCOMPARE(s.font.name, QStringLiteral("Monotype Corsiva"));
+        QCOMPARE(s.font.pointSize, 12);
+        QCOMPARE(s.font.color, QColor(Qt::black));
+        QVERIFY(!s.font.bold && !s.font.italic && !s.font.underline && !s.font.strikeOut);
+        QCOMPARE(s.themeClass, 6);
+        QVERIFY(s.bookmarks.isEmpty());
+
+        // An existing file is left alone.
+        const QByteArray before = readBytes(iniPath());
+        TextFontSettings other = designFont();
+        other.name = QStringLiteral("Arial");
+        file.createDefaults(other);
+        QCOMPARE(readBytes(iniPath()), before);
+    }
+
+    void missingKeysReadAsDefaults_data() {
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<int>("themeClass");
+        QTest::newRow("only Theme") << QByteArrayList{"[Theme]", "Class=7"} << 7;
+        QTest::newRow("empty file") << QByteArrayList{} << 6;
+        QTest::newRow("no file") << QByteArrayList{"-"} << 6;
+    }
+    void missingKeysReadAsDefaults() {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(int, themeClass);
+        const SettingsFile file = lines == QByteArrayList{"-"} ? SettingsFile(dir()) : fileWith(lines);
+        const Settings s = file.load();
+        QCOMPARE(s.font.name, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(s.font.pointSize, 8);
+        QCOMPARE(s.font.color, QColor(0, 0, 128));
+        QVERIFY(!s.font.bold && !s.font.italic && !s.font.underline && !s.font.strikeOut);
+        QCOMPARE(s.themeClass, themeClass);
+        QVERIFY(s.bookmarks.isEmpty());
+    }
+
+    void fontValues_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("bold");
+        const QColor black(Qt::black);
+        const QColor navy(0, 0, 128);
+        QTest::newRow("Size 20 read as 16") << QByteArray("Size=20") << 16 << navy << false;
+        QTest::newRow("Size 16") << QByteArray("Size=16") << 16 << navy << false;
+        QTest::newRow("Size 10") << QByteArray("Size=10") << 10 << navy << false;
+        QTest::newRow("Size not a number") << QByteArray("Size=zwölf") << 8 << navy << false;
+        QTest::newRow("Color 1") << QByteArray("Color=1") << 8 << black << false;
+        QTest::newRow("Color 0") << QByteArray("Color=0") << 8 << black << false;
+        QTest::newRow("Color 17") << QByteArray("Color=17") << 8 << black << false;
+        QTest::newRow("Color -3") << QByteArray("Color=-3") << 8 << black << false;
+        QTest::newRow("Color abc") << QByteArray("Color=abc") << 8 << black << false;
+        QTest::newRow("Color 5") << QByteArray("Color=5") << 8 << navy << false;
+        QTest::newRow("Color 12") << QByteArray("Color=12") << 8 << QColor(255, 0, 0) << false;
+        QTest::newRow("Color 16") << QByteArray("Color=16") << 8 << QColor(255, 255, 255) << false;
+        QTest::newRow("Bold 1") << QByteArray("Bold=1") << 8 << navy << true;
+        QTest::newRow("Bold -1") << QByteArray("Bold=-1") << 8 << navy << true;
+        QTest::newRow("Bold 0") << QByteArray("Bold=0") << 8 << navy << false;
+        QTest::newRow("Bold abc") << QByteArray("Bold=abc") << 8 << navy << false;
+    }
+    void fontValues() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, size);
+        QFETCH(QColor, color);
+        QFETCH(bool, bold);
+        const Settings s = fileWith({"[Font]", line}).load();
+        QCOMPARE(s.font.pointSize, size);
+        QCOMPARE(s.font.color, color);
+        QCOMPARE(s.font.bold, bold);
+    }
+
+    void colorIndexTable() {
+        for (int i = 1; i <= 16; ++i)
+            QCOMPARE(colorIndexOf(colorOfIndex(i)), i == 1 ? 1 : i);
+        QCOMPARE(colorIndexOf(QColor(0, 0, 128)), 5);
+        QCOMPARE(colorIndexOf(QColor(192, 192, 192)), 9);
+        QCOMPARE(colorIndexOf(QColor(1, 2, 3)), 0);
+        QCOMPARE(colorIndexOf(QColor()), 1); // the window-text colour
+        QCOMPARE(colorOfIndex(0), QColor(Qt::black));
+        QCOMPARE(colorOfIndex(17), QColor(Qt::black));
+    }
+
+    void nonStandardColourKeepsStoredColor() {
+        SettingsFile file = fileWith({"[Font]", "Color=12"});
+        Settings s = file.load();
+        s.font.color = QColor(1, 2, 3);
+        file.save(s);
+        QVERIFY(readBytes(iniPath()).contains("\r\nColor=12\r\n"));
+        QCOMPARE(file.load().font.color, QColor(255, 0, 0));
+        s.font.color = QColor(0, 0, 255);
+        file.save(s);
+        QVERIFY(readBytes(iniPath()).contains("\r\nColor=13\r\n"));
+    }
+
+    void boldSavedThenCleared() {
+        SettingsFile file(dir());
+        file.createDefaults(designFont());
+        Settings s = file.load();
+        s.font.bold = true;
+        file.save(s);
+        QVERIFY(readBytes(iniPath()).contains("\r\nBold=1\r\n"));
+        QVERIFY(file.load().font.bold);
+        s.font.bold = false;
+        file.save(s);
+        QVERIFY(readBytes(iniPath()).contains("\r\nBold=0\r\n"));
+        QVERIFY(!file.load().font.bold);
+    }
+
+    void fewerBookmarksLeaveOldKeys() {
+        SettingsFile file = fileWith({"[Zakladka]", "Count=5", "zak0=a=1", "zak1=b=2", "zak2=c=3", "zak3=d=4", "zak4=e=5"});
+        Settings s = file.load();
+        QCOMPARE(s.bookmarks, (QStringList{"a=1", "b=2", "c=3", "d=4", "e=5"}));
+        s.bookmarks = QStringList{"x=7", "b=2", "y=9"};
+        file.save(s);
+        const QByteArray bytes = readBytes(iniPath());
+        QVERIFY(bytes.startsWith("[Zakladka]\r\nCount=3\r\nzak0=x=7\r\nzak1=b=2\r\nzak2=y=9\r\nzak3=d=4\r\nzak4=e=5\r\n"));
+        QCOMPARE(file.load().bookmarks, s.bookmarks);
+    }
+
+    void bookmarkSlotsKeepEmptyOnes() {
+        const Settings s = fileWith({"[Zakladka]", "Count=3", "zak0=a", "zak2=c"}).load();
+        QCOMPARE(s.bookmarks, (QStringList{"a", QString(), "c"}));
+    }
+
+    void atMost500Bookmarks() {
+        SettingsFile file = fileWith({"[Zakladka]", "Count=600", "zak0=a", "zak499=b", "zak500=c"});
+        Settings s = file.load();
+        QCOMPARE(s.bookmarks.size(), 500);
+        QCOMPARE(s.bookmarks.first(), QStringLiteral("a"));
+        QCOMPARE(s.bookmarks.last(), QStringLiteral("b"));
+
+        s.bookmarks.clear();
+        for (int i = 0; i < 600; ++i)
+            s.bookmarks.append(QStringLiteral("m%1").arg(i));
+        file.save(s);
+        const QByteArray bytes = readBytes(iniPath());
+        QVERIFY(bytes.contains("\r\nCount=500\r\n"));
+        QVERIFY(bytes.contains("\r\nzak499=m499\r\n"));
+        QVERIFY(bytes.contains("\r\nzak500=c\r\n")); // beyond Count: left as it was
+        QCOMPARE(file.load().bookmarks, s.bookmarks.mid(0, 500));
+    }
+
+    void windowsFileRoundTrip() {
+        const QByteArray original = readBytes(QStringLiteral(ZV_TEST_DATA "/settings/windows.ini"));
+        QVERIFY(!original.isEmpty());
+        QDir().mkpath(dir());
+        writeBytes(iniPath(), original);
+        SettingsFile file(dir());
+        const Settings s = file.load();
+        QCOMPARE(s.font.name, QStringLiteral("Times New Roman"));
+        QVERIFY(s.font.bold && s.font.underline && !s.font.italic && !s.font.strikeOut);
+        QCOMPARE(s.font.pointSize, 12);
+        QCOMPARE(s.font.color, QColor(255, 0, 0));
+        QCOMPARE(s.themeClass, 7);
+        QCOMPARE(s.bookmarks.size(), 3);
+        QCOMPARE(s.bookmarks[0], QStringLiteral("Анна") + kPad + QStringLiteral("=0;31406;DataNW\\;Анна.rtf;Анна"));
+        QCOMPARE(s.bookmarks[1], QStringLiteral("Закладка1") + kPad + QStringLiteral("=3;31406;;;"));
+
+        file.save(s);
+        QCOMPARE(readBytes(iniPath()), original);
+
+        // A changed bookmark is rewritten in place, in Windows-1251.
+        Settings changed = s;
+        changed.bookmarks[1] = QStringLiteral("Ёлка") + kPad + QStringLiteral("=5;31000;;;");
+        file.save(changed);
+        QByteArray expected = original;
+        expected.replace(cp1251(QStringLiteral("zak1=") + s.bookmarks[1]), cp1251(QStringLiteral("zak1=") + changed.bookmarks[1]));
+        QCOMPARE(readBytes(iniPath()), expected);
+        QCOMPARE(file.load().bookmarks, changed.bookmarks);
+    }
+
+    void charactersOutsideCp1251() {
+        SettingsFile file(dir());
+        Settings s;
+        s.bookmarks = QStringList{QStringLiteral("a€b\U0001F600c")};
+        file.save(s);
+        QVERIFY(readBytes(iniPath()).contains("\r\nzak0=a\x88" "b?c\r\n"));
+    }
+
+    void atlasDeletedAtSave() {
+        SettingsFile file(dir());
+        file.createDefaults(designFont());
+        writeBytes(dir() + QStringLiteral("/atlas.ini"), "[x]\r\n");
+        file.save(file.load());
+        QVERIFY(!QFile::exists(dir() + QStringLiteral("/atlas.ini")));
+        file.save(file.load()); // a missing atlas.ini does not matter
+    }
+
+    void iniDocument_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("new file") << QByteArray() << QByteArray("S") << QByteArray("k") << QByteArray("v")
+                                  << QByteArray("[S]\r\nk=v\r\n");
+        QTest::newRow("in place") << QByteArray("[S]\r\nk=1\r\nm=2\r\n") << QByteArray("S") << QByteArray("k")
+                                  << QByteArray("3") << QByteArray("[S]\r\nk=3\r\nm=2\r\n");
+        QTest::newRow("case and blanks") << QByteArray("[ s ]\r\n K = 1\r\n") << QByteArray("S") << QByteArray("k")
+                                         << QByteArray("3") << QByteArray("[ s ]\r\nk=3\r\n");
+        QTest::newRow("same value untouched") << QByteArray("[S]\r\nk = 1 \n") << QByteArray("S") << QByteArray("k")
+                                              << QByteArray("1") << QByteArray("[S]\r\nk = 1 \n");
+        QTest::newRow("after last line of section")
+            << QByteArray("[S]\r\nk=1\r\n;c\r\n\r\n[T]\r\nk=1\r\n") << QByteArray("S") << QByteArray("n")
+            << QByteArray("2") << QByteArray("[S]\r\nk=1\r\n;c\r\nn=2\r\n\r\n[T]\r\nk=1\r\n");
+        QTest::newRow("empty section") << QByteArray("[S]\r\n[T]\r\n") << QByteArray("S") << QByteArray("n")
+                                       << QByteArray("2") << QByteArray("[S]\r\nn=2\r\n[T]\r\n");
+        QTest::newRow("new section at end, no final break")
+            << QByteArray("[S]\r\nk=1") << QByteArray("T") << QByteArray("n") << QByteArray("2")
+            << QByteArray("[S]\r\nk=1\r\n[T]\r\nn=2\r\n");
+        QTest::newRow("comment is no key") << QByteArray("[S]\r\n;k=1\r\n") << QByteArray("S") << QByteArray("k")
+                                           << QByteArray("2") << QByteArray("[S]\r\n;k=1\r\nk=2\r\n");
+        QTest::newRow("first of a twice given key")
+            << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("3")
+            << QByteArray("[S]\r\nk=3\r\nk=2\r\n");
+        QTest::newRow("line break in value") << QByteArray() << QByteArray("S") << QByteArray("k")
+                                             << QByteArray("a\r\nb") << QByteArray("[S]\r\nk=a  b\r\n");
+    }
+    void iniDocument() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, after);
+        IniDocument doc(before);
+        doc.setValue(section, key, value);
+        QCOMPARE(doc.bytes(), after);
+        // What was written reads back.
+        const auto read = IniReader(doc.bytes()).value(section.constData(), key.constData());
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, QByteArray(value).replace('\r', ' ').replace('\n', ' ').trimmed());
+    }
+
+    void defaultsThatCannotBeWrittenThrow() {
+        // The settings directory's path is taken by a regular file.
+        writeBytes(dir(), "not a directory");
+        SettingsFile file(dir());
+        try {
+            file.createDefaults(designFont());
+            QFAIL("no error");
+        } catch (const SettingsError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + iniPath());
+        }
+        QCOMPARE(readBytes(dir()), QByteArray("not a directory"));
+    }
+
+    void saveIntoUnwritableDirectoryLosesNothing() {
+        if (geteuid() == 0)
+            QSKIP("running as root: directory permissions do not stop writing");
+        SettingsFile file(dir());
+        file.createDefaults(designFont());
+        const QByteArray before = readBytes(iniPath());
+        QVERIFY(QFile::setPermissions(dir(), QFile::ReadOwner | QFile::ExeOwner));
+        Settings s = file.load();
+        s.font.bold = true;
+        QVERIFY_THROWS_EXCEPTION(SettingsError, file.save(s));
+        QVERIFY(QFile::setPermissions(dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(readBytes(iniPath()), before);
+    }
+
+    void saveOnFullDiskLosesNothing() {
+        // A file size limit makes every write beyond a few bytes fail, for root as well.
+        SettingsFile file(dir());
+        file.createDefaults(designFont());
+        const QByteArray before = readBytes(iniPath());
+        Settings s = file.load();
+        s.bookmarks = QStringList{QStringLiteral("Анна") + kPad + QStringLiteral("=0;31406;;;")};
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            file.save(s);
+        } catch (const SettingsError &e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(message, QStringLiteral("Unable to write to ") + iniPath());
+        QCOMPARE(readBytes(iniPath()), before);
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"zodiak.ini"});
+    }
+
+    void saveOverADirectoryThrows() {
+        QDir().mkpath(iniPath()); // zodiak.ini is a directory
+        SettingsFile file(dir());
+        QVERIFY_THROWS_EXCEPTION(SettingsError, file.save(Settings()));
+        QVERIFY(QFileInfo(iniPath()).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
