@@ -1,5 +1,6 @@
 #include "about/contacts.h"
 #include "about/taboutbox.h"
+#include "looks/looks.h"
 #include "textlib/dataroot.h"
 
 #include <QLabel>
@@ -45,6 +46,28 @@ private slots:
         box.show();
         QCOMPARE(box.palette().color(QPalette::Window), yellow);
         QCOMPARE(box.Memo1->palette().color(QPalette::Window), yellow);
+    }
+
+    // The yellow page with dark text survives any look, also one chosen while the box is hidden.
+    void backgroundWhateverTheLook() {
+        const QColor yellow(255, 248, 0);
+        applyLook(1); // dark look: light text by default
+        TAboutBox box;
+        for (int look : {-1, 8, kOfficeXpLook}) {
+            if (look >= 0)
+                applyLook(look);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            for (QWidget *w : {box.ScrollBox1->viewport(), box.ScrollBox1->widget(),
+                               static_cast<QWidget *>(box.Memo1)})
+                QCOMPARE(w->palette().color(QPalette::Window), yellow);
+            QCOMPARE(box.Memo1->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(box.Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(box.Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            QCOMPARE(box.grab().toImage().pixelColor(15, 296), yellow);
+            box.hide();
+        }
+        applyLook(kWindowsXpLook);
     }
 
     void controls() {

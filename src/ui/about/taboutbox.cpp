@@ -59,9 +59,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 
 QLabel *makeLink(QWidget *parent, const char *name, const QString &text, const QString &hint) {
     QLabel *link = makeLabel(parent, name, text, pixelFont(QStringLiteral("Arial"), 13, false, true));
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(hint);
     return link;
@@ -130,6 +127,13 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
     SpeedButton1->setGeometry(410, 470, 100, 72);
     connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::hide);
 
+    // The box keeps its yellow whatever the look, so its flat button keeps dark text on it too.
+    setStyleSheet(QStringLiteral(
+        "QToolButton#SpeedButton1 { color: #000000; background: transparent; border: 1px solid transparent;"
+        " border-radius: 3px; padding: 2px; }"
+        "QToolButton#SpeedButton1:hover { background: rgba(255, 255, 255, 110); border-color: #a89a00; }"
+        "QToolButton#SpeedButton1:pressed { background: rgba(0, 0, 0, 40); }"));
+
     applyBackground();
     scrollToTop();
 }
@@ -167,13 +171,21 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Set on each widget that shows the background or text on it: under an application style sheet every
+// polished widget keeps its own copy of the palette, so setting the box's palette alone does not reach them.
 void TAboutBox::applyBackground() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
-    QPalette memo = Memo1->palette();
-    memo.setColor(QPalette::Window, kBackground);
-    Memo1->setPalette(memo);
+    const auto paint = [](QWidget *widget, const QColor &text) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, kBackground);
+        palette.setColor(QPalette::WindowText, text);
+        widget->setPalette(palette);
+    };
+    for (QWidget *widget : {static_cast<QWidget *>(this), ScrollBox1->viewport(), ScrollBox1->widget(),
+                            static_cast<QWidget *>(Memo1), static_cast<QWidget *>(Label2),
+                            static_cast<QWidget *>(Label4)})
+        paint(widget, Qt::black);
+    paint(Label3, Qt::blue);
+    paint(Label5, Qt::blue);
 }
 
 void TAboutBox::scrollToTop() {

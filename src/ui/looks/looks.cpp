@@ -24,6 +24,7 @@ struct Look {
     const char *selectionBorder, *menuBackground;
     const char *barBackground, *barText, *barHighlight, *barHighlightText;
     const char *radius;
+    const char *extraSheet = ""; // rules only this look needs
 };
 
 #define ZV_GRADIENT(top, bottom) "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 " top ", stop:1 " bottom ")"
@@ -120,7 +121,20 @@ constexpr std::array<Look, 9> kLooks{{
      .pressedBackground = "#555500", .border = "#ffff00", .hoverBorder = "#ffffff",
      .selectionBorder = "#ffffff", .menuBackground = "#000000",
      .barBackground = "#000000", .barText = "#ffffff",
-     .barHighlight = "#ffff00", .barHighlightText = "#000000", .radius = "0"},
+     .barHighlight = "#ffff00", .barHighlightText = "#000000", .radius = "0",
+     // Fusion draws edit and indicator outlines from the window colour, which vanish on black.
+     .extraSheet = R"(
+QLineEdit, QAbstractSpinBox, QComboBox { border: 1px solid #ffff00; padding: 1px 2px; }
+QRadioButton::indicator, QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid #ffff00;
+  background: #000000; }
+QRadioButton::indicator { border-radius: 7px; }
+QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: #ffff00; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 14px; border-left: 1px solid #ffff00; }
+QAbstractSpinBox::up-arrow { width: 0; height: 0; border-left: 4px solid transparent;
+  border-right: 4px solid transparent; border-bottom: 5px solid #ffff00; }
+QAbstractSpinBox::down-arrow { width: 0; height: 0; border-left: 4px solid transparent;
+  border-right: 4px solid transparent; border-top: 5px solid #ffff00; }
+)"},
 }};
 
 #undef ZV_GRADIENT
@@ -180,7 +194,7 @@ QString styleSheetOf(const Look &look) {
     QString sheet = QString::fromUtf8(kSheetTemplate);
     for (const auto &[key, value] : values)
         sheet.replace(QLatin1Char('{') + QLatin1String(key) + QLatin1Char('}'), QLatin1String(value));
-    return sheet;
+    return sheet + QString::fromUtf8(look.extraSheet);
 }
 
 QPalette paletteOf(const Look &look) {
