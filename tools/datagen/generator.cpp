@@ -42,6 +42,20 @@ QStringList baseNamesOf(const QString &dir, const QString &suffix) {
     return bases;
 }
 
+// The order of a picture strip: the Zodiac from Aries, the Chinese cycle from the Rat.
+QStringList stripOrder(zv::HoroscopeKind kind) {
+    QStringList order;
+    if (kind == zv::KindZodiak) {
+        for (const zv::SignPeriod &row : zv::zodiakCalendar())
+            order << row.signName();
+    } else if (kind == zv::KindChina) {
+        const auto signs = zv::chinaSigns();
+        for (size_t i = 0; i < signs.size(); ++i)
+            order << zv::staticText(signs[(i + 4) % signs.size()]);
+    }
+    return order;
+}
+
 } // namespace
 
 Generator::Generator(QString sourceDir, QString outputDir, QDateTime toolTime)
@@ -52,7 +66,7 @@ bool Generator::run() {
     for (const zv::TextFamily &family : zv::textFamilies()) {
         const QString dir = zv::staticText(family.dir).chopped(1);
         const QString index = QFileInfo(zv::staticText(family.indexFile)).fileName();
-        ok = generateFamily(dir, index) && ok;
+        ok = generateFamily(dir, index, family.pictures ? stripOrder(family.kind) : QStringList()) && ok;
     }
     ok = generateFortunes() && ok;
     ok = generatePictures() && ok;
@@ -98,7 +112,7 @@ void Generator::removeOrphans(const QString &outputDir, const QStringList &suffi
     }
 }
 
-bool Generator::generateFamily(const QString &family, const QString &indexFile) {
+bool Generator::generateFamily(const QString &family, const QString &indexFile, const QStringList &stripOrder) {
     const QString sourceDir = m_source + QLatin1Char('/') + family;
     const QString outputDir = m_output + QLatin1Char('/') + family;
     const QStringList bases = baseNamesOf(sourceDir, QStringLiteral(".txt"));
@@ -129,7 +143,7 @@ bool Generator::generateFamily(const QString &family, const QString &indexFile) 
         }
     }
     removeOrphans(outputDir, {QStringLiteral(".rtf"), QStringLiteral(".pln")}, bases);
-    return writeIfChanged(outputDir + QLatin1Char('/') + indexFile, buildIndex(bases)) && ok;
+    return writeIfChanged(outputDir + QLatin1Char('/') + indexFile, buildIndex(bases, stripOrder)) && ok;
 }
 
 bool Generator::generateFortunes() {

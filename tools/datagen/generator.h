@@ -15,7 +15,7 @@ public:
     int written() const { return m_written; }
 
 private:
-    bool generateFamily(const QString &family, const QString &indexFile);
+    bool generateFamily(const QString &family, const QString &indexFile, const QStringList &stripOrder);
     bool generateFortunes();
     bool generatePictures();
     bool copyHelp();

@@ -37,12 +37,22 @@ QByteArray textToRtf(const QStringList &lines) {
     return zv::writeRtf(document);
 }
 
-QByteArray buildIndex(const QStringList &baseNames) {
-    QStringList sorted = baseNames;
+QByteArray buildIndex(const QStringList &baseNames, const QStringList &order) {
+    QStringList sorted;
+    for (const QString &name : order) {
+        if (baseNames.contains(name))
+            sorted << name;
+    }
+    QStringList rest;
+    for (const QString &name : baseNames) {
+        if (!order.contains(name))
+            rest << name;
+    }
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(sorted.begin(), sorted.end(),
+    std::stable_sort(rest.begin(), rest.end(),
                      [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    sorted += rest;
     QStringList lines;
     for (const QString &base : sorted)
         lines << base + QLatin1Char('=') + base + QStringLiteral(".rtf");

@@ -10,5 +10,6 @@ bool readSourceLines(const QString &path, QStringList *lines);
 // The RTF file of a text: one paragraph per source line.
 QByteArray textToRtf(const QStringList &lines);
 
-// An index: "Name=Name.rtf" per base name, in alphabetical order, Windows-1251 with CR LF.
-QByteArray buildIndex(const QStringList &baseNames);
+// An index: "Name=Name.rtf" per base name, Windows-1251 with CR LF. Names listed in `order` come first
+// in that order (the picture strips show signs in their cycle), the rest alphabetically.
+QByteArray buildIndex(const QStringList &baseNames, const QStringList &order = {});
