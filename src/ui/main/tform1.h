@@ -196,7 +196,7 @@ private:
     int m_savedColorIndex = 0;
     std::unique_ptr<TopButtonLayout> m_topLayout;
     QFontDialog *FontDialog1 = nullptr;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer; // made at the first print: the print system is slow to load
     TForm5 *m_bookmarks = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     HelpWindow *m_help = nullptr;

@@ -80,11 +80,13 @@ void TForm1::CustomItem5Click() {
     TextPane *pane = targetPane();
     if (!pane)
         return;
-    QPrintDialog PrintDialog1(&m_printer, this);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    QPrintDialog PrintDialog1(m_printer.get(), this);
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
     if (PrintDialog1.exec() != QDialog::Accepted || pane->document()->isEmpty())
         return;
-    printPane(pane, m_printer);
+    printPane(pane, *m_printer);
 }
 
 void TForm1::CustomItem6Click() {

@@ -1,0 +1,80 @@
+// Opening a list catalogue whose index holds 10,000 names and showing its first entry, against
+// merely reading and decoding that index.
+#include "main/tform1.h"
+#include "textlib/dataroot.h"
+#include "textlib/indexfile.h"
+#include "textlib/textfile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A data tree with the program's background and a Maya index of 10,000 names, each with a text.
+QString makeTree(QTemporaryDir &dir) {
+    const QString root = dir.path() + QLatin1Char('/');
+    QFile::copy(QStringLiteral(ZV_BIN_DIR "/image.jpg"), root + QStringLiteral("image.jpg"));
+    QDir(root).mkpath(QStringLiteral("Майя"));
+    QStringList index;
+    uint32_t state = 99;
+    for (int i = 0; i < 10000; ++i) {
+        QString name;
+        for (int c = 0; c < 4 + i % 9; ++c) {
+            state = state * 1664525u + 1013904223u;
+            const QChar letter(char16_t(u'а' + (state >> 16) % 32));
+            name += c == 0 ? letter.toUpper() : letter;
+        }
+        name += QString::number(i);
+        index << name + QLatin1Char('=') + name + QStringLiteral(".rtf");
+    }
+    QFile indexFile(root + QStringLiteral("Майя/Майя.find"));
+    indexFile.open(QIODevice::WriteOnly);
+    indexFile.write(zv::encodeCp1251Lines(index));
+    indexFile.close();
+    const QStringList items = zv::sortedListItems(index);
+    QFile text(root + QStringLiteral("Майя/") + zv::fileBaseOfItem(items.first()) + QStringLiteral(".rtf"));
+    text.open(QIODevice::WriteOnly);
+    text.write(zv::encodeCp1251Lines({zv::itemName(items.first()), QStringLiteral("Текст знака.")}));
+    return root;
+}
+
+QTemporaryDir &treeDir() {
+    static QTemporaryDir dir;
+    static const QString root = makeTree(dir);
+    zv::setDataRoot(root);
+    return dir;
+}
+
+} // namespace
+
+static void BM_ReadAndDecodeIndex(benchmark::State &state) {
+    treeDir();
+    for (auto _ : state) {
+        QStringList lines = zv::readCp1251Lines(zv::dataPath(QStringLiteral("Майя/Майя.find")));
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_ReadAndDecodeIndex)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenListCatalogue(benchmark::State &state) {
+    QTemporaryDir settings;
+    treeDir();
+    zv::ui::TForm1 form(settings.path());
+    form.show();
+    for (auto _ : state) {
+        form.TeThemeSpeedButton6->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenListCatalogue)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
