@@ -112,6 +112,17 @@ void Generator::removeOrphans(const QString &outputDir, const QStringList &suffi
     }
 }
 
+bool Generator::generateText(const QString &source, const QString &rtf) {
+    if (!isStale(rtf, {source}))
+        return true;
+    QStringList lines;
+    if (!readSourceLines(source, &lines)) {
+        report(QStringLiteral("cannot read %1").arg(source));
+        return false;
+    }
+    return writeIfChanged(rtf, textToRtf(lines));
+}
+
 bool Generator::generateFamily(const QString &family, const QString &indexFile, const QStringList &stripOrder) {
     const QString sourceDir = m_source + QLatin1Char('/') + family;
     const QString outputDir = m_output + QLatin1Char('/') + family;
@@ -124,15 +135,7 @@ bool Generator::generateFamily(const QString &family, const QString &indexFile, 
     for (const QString &base : bases) {
         const QString source = sourceDir + QLatin1Char('/') + base + QStringLiteral(".txt");
         const QString rtf = outputDir + QLatin1Char('/') + base + QStringLiteral(".rtf");
-        if (isStale(rtf, {source})) {
-            QStringList lines;
-            if (!readSourceLines(source, &lines)) {
-                report(QStringLiteral("cannot read %1").arg(source));
-                ok = false;
-                continue;
-            }
-            ok = writeIfChanged(rtf, textToRtf(lines)) && ok;
-        }
+        ok = generateText(source, rtf) && ok;
         const QString plnSource = sourceDir + QLatin1Char('/') + base + QStringLiteral(".pln");
         if (QFileInfo::exists(plnSource)) {
             const QString pln = outputDir + QLatin1Char('/') + base + QStringLiteral(".pln");
@@ -154,15 +157,7 @@ bool Generator::generateFortunes() {
     for (int number = 1; number <= 9; ++number) {
         const QString source = sourceDir + QStringLiteral("/%1.txt").arg(number);
         const QString rtf = outputDir + QStringLiteral("/%1.rtf").arg(number);
-        if (!isStale(rtf, {source}))
-            continue;
-        QStringList lines;
-        if (!readSourceLines(source, &lines)) {
-            report(QStringLiteral("cannot read %1").arg(source));
-            ok = false;
-            continue;
-        }
-        ok = writeIfChanged(rtf, textToRtf(lines)) && ok;
+        ok = generateText(source, rtf) && ok;
     }
     return ok;
 }

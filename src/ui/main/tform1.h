@@ -189,7 +189,8 @@ private:
     void loadIndexIntoList(QListWidget *list, const QString &indexPath);
     void loadIndexIntoPictureStrip(const QString &indexPath);
     void showSelectedEntry(QListWidget *list);
-    void swapInLoadedList(const QString &indexPath);
+    // Loads an index into the hidden list and swaps the lists; returns the list filled, if any.
+    QListWidget *swapInLoadedList(const QString &indexPath);
 
     SettingsFile m_settings;
     TextFont m_textFont;

@@ -26,6 +26,15 @@ const QString kFemaleIndex = QStringLiteral("DataNW/pskNW.find");
 
 bool shown(const QWidget *widget) { return !widget->isHidden(); }
 
+// Of two controls that take turns, the hidden one to fill and the other; none when both show.
+template <typename Widget> std::pair<Widget *, Widget *> fillAndOther(Widget *first, Widget *second) {
+    if (!shown(first))
+        return {first, second};
+    if (!shown(second))
+        return {second, first};
+    return {nullptr, nullptr};
+}
+
 } // namespace
 
 void TForm1::connectCatalogue() {
@@ -71,17 +80,9 @@ void TForm1::connectCatalogue() {
 
 void TForm1::ShowSignText(const QString &base, int kind) {
     Q_UNUSED(kind); // the kind follows from CatalogueDir, which the formatter reads
-    TextPane *target = nullptr;
-    TextPane *other = nullptr;
-    if (!shown(RichEdit2)) {
-        target = RichEdit2;
-        other = RichEdit3;
-    } else if (!shown(RichEdit3)) {
-        target = RichEdit3;
-        other = RichEdit2;
-    } else {
+    const auto [target, other] = fillAndOther(RichEdit2, RichEdit3);
+    if (!target)
         return;
-    }
     target->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formatCatalogueText(*target->document(), CatalogueDir, base, m_textFont);
     target->moveCursor(QTextCursor::Start);
@@ -99,21 +100,14 @@ void TForm1::loadIndexIntoList(QListWidget *list, const QString &indexPath) {
     list->setUpdatesEnabled(true);
 }
 
-void TForm1::swapInLoadedList(const QString &indexPath) {
-    QListWidget *fill = nullptr;
-    QListWidget *other = nullptr;
-    if (!shown(TeThemeListBox1)) {
-        fill = TeThemeListBox1;
-        other = TeThemeListBox2;
-    } else if (!shown(TeThemeListBox2)) {
-        fill = TeThemeListBox2;
-        other = TeThemeListBox1;
-    } else {
-        return;
-    }
+QListWidget *TForm1::swapInLoadedList(const QString &indexPath) {
+    const auto [fill, other] = fillAndOther(TeThemeListBox1, TeThemeListBox2);
+    if (!fill)
+        return nullptr;
     loadIndexIntoList(fill, indexPath);
     other->hide();
     fill->show();
+    return fill;
 }
 
 void TForm1::TeThemeSpeedButton5Click() {
@@ -143,12 +137,7 @@ void TForm1::openListCatalogue(QPushButton *button, const QString &indexPath) {
     CatalogueDir = catalogueDirOf(indexPath);
     TeThemePanel4->setTitle(button->text().remove(QLatin1Char('&')));
 
-    QListWidget *fill = !shown(TeThemeListBox1) ? TeThemeListBox1 : !shown(TeThemeListBox2) ? TeThemeListBox2 : nullptr;
-    if (fill) {
-        QListWidget *other = fill == TeThemeListBox1 ? TeThemeListBox2 : TeThemeListBox1;
-        loadIndexIntoList(fill, indexPath);
-        other->hide();
-        fill->show();
+    if (QListWidget *fill = swapInLoadedList(indexPath)) {
         fill->setCurrentRow(0);
         showSelectedEntry(fill);
     }
