@@ -1,6 +1,7 @@
 #include "uitestsupport.h"
 
 #include "common/clicklabel.h"
+#include "common/itemlist.h"
 #include "common/textpane.h"
 #include "main/tform1.h"
 #include "textlib/fileerror.h"
@@ -8,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -22,11 +22,11 @@ using namespace zv::ui;
 namespace {
 
 TextPane *shownPane(const TForm1 &form) { return form.RichEdit2->isHidden() ? form.RichEdit3 : form.RichEdit2; }
-QListWidget *shownList(const TForm1 &form) {
+ItemList *shownList(const TForm1 &form) {
     return form.TeThemeListBox1->isHidden() ? form.TeThemeListBox2 : form.TeThemeListBox1;
 }
 QString line(const TextPane *pane, int number) { return pane->document()->findBlockByNumber(number).text(); }
-QString selectedName(const QListWidget *list) { return itemName(list->currentItem()->text()); }
+QString selectedName(const ItemList *list) { return itemName(list->itemText(list->selectedRow())); }
 
 } // namespace
 
@@ -52,7 +52,7 @@ private slots:
         QVERIFY(!form.RichEdit3->isHidden() && form.RichEdit2->isHidden());
         QCOMPARE(form.CatalogueDir, QStringLiteral("Друиды/"));
         QCOMPARE(form.TeThemePanel4->title(), QStringLiteral("Гороскоп Друидов"));
-        QCOMPARE(form.TeThemeListBox2->currentRow(), 0);
+        QCOMPARE(form.TeThemeListBox2->selectedRow(), 0);
         QCOMPARE(line(shownPane(form), 0), selectedName(form.TeThemeListBox2));
 
         form.TeThemeSpeedButton6->click(); // Maya
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!form.RichEdit2->isHidden() && form.RichEdit3->isHidden());
         QCOMPARE(form.TeThemeListBox1->count(), 20);
 
-        QListWidget *list = form.TeThemeListBox1;
+        ItemList *list = form.TeThemeListBox1;
         list->setCurrentRow(3);
         form.TeThemeListBox1Click();
         QVERIFY(!form.RichEdit3->isHidden());
@@ -86,10 +86,10 @@ private slots:
         QFETCH(QString, dateLine);
         TForm1 &form = *m_form;
         form.findChild<QPushButton *>(button)->click();
-        QListWidget *list = shownList(form);
-        const auto found = list->findItems(entry + QString(kItemPadding, QLatin1Char(' ')), Qt::MatchStartsWith);
-        QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.first());
+        ItemList *list = shownList(form);
+        const int found = list->findPrefix(entry + QString(kItemPadding, QLatin1Char(' ')));
+        QVERIFY(found >= 0);
+        list->setCurrentRow(found);
         list == form.TeThemeListBox1 ? form.TeThemeListBox1Click() : form.TeThemeListBox2Click();
         TextPane *pane = shownPane(form);
         QVERIFY(!line(pane, 0).isEmpty());
@@ -113,8 +113,9 @@ private slots:
         form.RadioButton2->setChecked(true);
         QCOMPARE(form.MaleListLoaded, 0);
         QCOMPARE(form.CatalogueDir, QStringLiteral("DataNW/"));
-        QVERIFY(itemName(shownList(form)->item(0)->text()).startsWith(QStringLiteral("А")));
-        QVERIFY(shownList(form)->findItems(QStringLiteral("Анна "), Qt::MatchStartsWith).size() == 1);
+        QVERIFY(itemName(shownList(form)->itemText(0)).startsWith(QStringLiteral("А")));
+        QVERIFY(shownList(form)->findPrefix(QStringLiteral("Анна ")) >= 0);
+        QCOMPARE(shownList(form)->selectedRow(), -1);
         QCOMPARE(shownPane(form)->toPlainText(), maleText); // the text stays until a name is picked
         // Nothing is selected in the freshly loaded list, so re-showing it (as the font command does) shows nothing.
         shownList(form) == form.TeThemeListBox1 ? form.Button3->click() : form.Button4->click();
@@ -122,7 +123,7 @@ private slots:
 
         form.RadioButton1->setChecked(true);
         QCOMPARE(form.MaleListLoaded, 1);
-        QVERIFY(shownList(form)->findItems(QStringLiteral("Адам "), Qt::MatchStartsWith).size() == 1);
+        QVERIFY(shownList(form)->findPrefix(QStringLiteral("Адам ")) >= 0);
     }
 
     void nameFilter_data() {
@@ -219,9 +220,9 @@ private slots:
 
         setDataRoot(QStringLiteral(ZV_TEST_DATA "/tree"));
         uitest::ErrorCapture errors;
-        QListWidget *list = shownList(form);
-        list->setCurrentItem(list->findItems(QStringLiteral("Дуб "), Qt::MatchStartsWith).first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
+        ItemList *list = shownList(form);
+        const int oak = list->findPrefix(QStringLiteral("Дуб "));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(oak).center());
         QCOMPARE(errors.messages, QStringList({QStringLiteral("Cannot open file " ZV_TEST_DATA "/tree/Друиды/Дуб.rtf")}));
         QCOMPARE(shownPane(form), before);
         QCOMPARE(before->toPlainText(), text);

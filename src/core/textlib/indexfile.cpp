@@ -49,8 +49,8 @@ QString foldCase(const QString &text) {
 // The order of a Russian list, case ignored: letters by the alphabet with ё right after е, the
 // difference between е and ё counting only when the letters are otherwise equal. Cheap enough
 // to sort ten thousand names in a few milliseconds, where the platform's collator takes many more.
-QString listOrderKey(const QString &text) {
-    const QString folded = foldCase(text);
+// `folded` is already case-folded.
+QString listOrderKey(const QString &folded) {
     QString key(folded.size() * 2 + 1, QChar(0));
     QChar *primary = key.data();
     QChar *secondary = primary + folded.size() + 1;
@@ -66,27 +66,22 @@ QString listOrderKey(const QString &text) {
 
 QStringList sortedListItems(const QStringList &indexLines) {
     QStringList items;
-    QStringList sortTexts;
+    std::vector<QString> keys;
     items.reserve(indexLines.size());
-    sortTexts.reserve(indexLines.size());
+    keys.reserve(size_t(indexLines.size()));
     QSet<QString> seen;
     seen.reserve(indexLines.size());
     for (const QString &line : indexLines) {
         const IndexEntry entry = splitIndexLine(line);
-        // Items differ exactly when their names or file parts do: the padding between is the same.
+        // Items differ exactly when their names or file parts do, and order as the pair does: the
+        // padding between them is the same in every item, so one separator below any letter stands in.
         const QString folded = foldCase(entry.name) + QChar(0) + foldCase(entry.filePart);
         if (seen.contains(folded))
             continue;
         seen.insert(folded);
         items << listItemText(entry);
-        // Every item has the same 70 blanks after its name; one blank orders them alike, far cheaper.
-        sortTexts << entry.name + QLatin1Char(' ') + entry.filePart;
+        keys.push_back(listOrderKey(folded));
     }
-
-    std::vector<QString> keys;
-    keys.reserve(size_t(items.size()));
-    for (const QString &text : sortTexts)
-        keys.push_back(listOrderKey(text));
     std::vector<qsizetype> order(size_t(items.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "common/clicklabel.h"
+#include "common/itemlist.h"
 #include "common/textpane.h"
 #include "help/helpwindow.h"
 #include "textlib/dataroot.h"
@@ -310,13 +311,12 @@ QWidget *TForm1::buildCatalogueView() {
     filterColumn->addWidget(RadioButton1);
     filterColumn->addWidget(RadioButton2);
     listColumn->addWidget(TeThemePanel6);
-    const auto list = [&](QListWidget *&member, const char *name) {
-        member = named(new QListWidget, QString::fromLatin1(name));
+    const auto list = [&](ItemList *&member, const char *name) {
+        member = new ItemList(QString::fromLatin1(name));
         member->setFont(pixelFont(QStringLiteral("Verdana"), 16));
         member->setCursor(Qt::PointingHandCursor);
         member->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         member->setTextElideMode(Qt::ElideNone);
-        member->setUniformItemSizes(true);
         listColumn->addWidget(member, 1);
     };
     list(TeThemeListBox1, "TeThemeListBox1");

@@ -31,6 +31,7 @@ class QTreeWidget;
 namespace zv::ui {
 
 class ClickLabel;
+class ItemList;
 class HelpWindow;
 class TextPane;
 class TForm5;
@@ -127,7 +128,7 @@ public:
     QFrame *TeThemePanel6 = nullptr;
     QLineEdit *TeThemeEdit1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QListWidget *TeThemeListBox1 = nullptr, *TeThemeListBox2 = nullptr;
+    ItemList *TeThemeListBox1 = nullptr, *TeThemeListBox2 = nullptr;
     QScrollArea *TeThemeScrollBox1 = nullptr;
     std::array<ClickLabel *, 12> StripImages{}; // Image13 .. Image24
     TextPane *RichEdit2 = nullptr, *RichEdit3 = nullptr;
@@ -186,11 +187,11 @@ private:
     void connectCatalogue();
     void openListCatalogue(QPushButton *button, const QString &indexPath);
     void openPictureCatalogue(QPushButton *button, const QString &indexPath);
-    void loadIndexIntoList(QListWidget *list, const QString &indexPath);
+    void loadIndexIntoList(ItemList *list, const QString &indexPath);
     void loadIndexIntoPictureStrip(const QString &indexPath);
-    void showSelectedEntry(QListWidget *list);
+    void showSelectedEntry(ItemList *list);
     // Loads an index into the hidden list and swaps the lists; returns the list filled, if any.
-    QListWidget *swapInLoadedList(const QString &indexPath);
+    ItemList *swapInLoadedList(const QString &indexPath);
 
     SettingsFile m_settings;
     TextFont m_textFont;

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "common/clicklabel.h"
+#include "common/itemlist.h"
 #include "common/textpane.h"
 #include "textlib/catalogue.h"
 #include "textlib/dataroot.h"
@@ -12,7 +13,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -56,10 +56,8 @@ void TForm1::connectCatalogue() {
     connect(TeThemeSpeedButton1, &QPushButton::clicked, this, &TForm1::TeThemeSpeedButton1Click);
     connect(TeThemeSpeedButton2, &QPushButton::clicked, this, &TForm1::TeThemeSpeedButton1Click);
 
-    connect(TeThemeListBox1, &QListWidget::itemClicked, this, &TForm1::TeThemeListBox1Click);
-    connect(TeThemeListBox1, &QListWidget::itemActivated, this, &TForm1::TeThemeListBox1Click);
-    connect(TeThemeListBox2, &QListWidget::itemClicked, this, &TForm1::TeThemeListBox2Click);
-    connect(TeThemeListBox2, &QListWidget::itemActivated, this, &TForm1::TeThemeListBox2Click);
+    connect(TeThemeListBox1, &ItemList::itemChosen, this, &TForm1::TeThemeListBox1Click);
+    connect(TeThemeListBox2, &ItemList::itemChosen, this, &TForm1::TeThemeListBox2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::TeThemeListBox1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::TeThemeListBox2Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -91,16 +89,12 @@ void TForm1::ShowSignText(const QString &base, int kind) {
     other->hide();
 }
 
-void TForm1::loadIndexIntoList(QListWidget *list, const QString &indexPath) {
+void TForm1::loadIndexIntoList(ItemList *list, const QString &indexPath) {
     // The whole index is read before the list is touched, so a missing index leaves it as it was.
-    const QStringList items = loadCatalogueItems(indexPath);
-    list->setUpdatesEnabled(false);
-    list->clear();
-    list->addItems(items);
-    list->setUpdatesEnabled(true);
+    list->setItems(loadCatalogueItems(indexPath));
 }
 
-QListWidget *TForm1::swapInLoadedList(const QString &indexPath) {
+ItemList *TForm1::swapInLoadedList(const QString &indexPath) {
     const auto [fill, other] = fillAndOther(TeThemeListBox1, TeThemeListBox2);
     if (!fill)
         return nullptr;
@@ -137,7 +131,7 @@ void TForm1::openListCatalogue(QPushButton *button, const QString &indexPath) {
     CatalogueDir = catalogueDirOf(indexPath);
     TeThemePanel4->setTitle(button->text().remove(QLatin1Char('&')));
 
-    if (QListWidget *fill = swapInLoadedList(indexPath)) {
+    if (ItemList *fill = swapInLoadedList(indexPath)) {
         fill->setCurrentRow(0);
         showSelectedEntry(fill);
     }
@@ -145,13 +139,13 @@ void TForm1::openListCatalogue(QPushButton *button, const QString &indexPath) {
         MaleListLoaded = 1;
 }
 
-void TForm1::showSelectedEntry(QListWidget *list) {
+void TForm1::showSelectedEntry(ItemList *list) {
     // With nothing selected (an empty index, or a list just loaded by a radio button) there is
     // nothing to show, and the pane keeps its text.
-    const QListWidgetItem *item = list->currentItem();
-    if (!item || !item->isSelected())
+    const int row = list->selectedRow();
+    if (row < 0)
         return;
-    ShowSignText(fileBaseOfItem(item->text()), horoscopeKindOfDir(CatalogueDir));
+    ShowSignText(fileBaseOfItem(list->itemText(row)), horoscopeKindOfDir(CatalogueDir));
 }
 
 void TForm1::TeThemeListBox1Click() { showSelectedEntry(TeThemeListBox1); }
@@ -175,14 +169,14 @@ void TForm1::RadioButton2Click() {
 }
 
 void TForm1::TeThemeEdit1Change(const QString &filter) {
-    QListWidget *list = shown(TeThemeListBox1) ? TeThemeListBox1 : TeThemeListBox2;
+    ItemList *list = shown(TeThemeListBox1) ? TeThemeListBox1 : TeThemeListBox2;
     if (list->count() == 0)
         return;
     const QString wanted = filter.toLower();
     int match = 0;
     if (!wanted.isEmpty()) {
         for (int row = 0; row < list->count(); ++row) {
-            const QString item = list->item(row)->text().toLower();
+            const QString item = list->itemText(row).toLower();
             const qsizetype compared = std::min(item.size(), wanted.size());
             if (QStringView(item).left(compared) == QStringView(wanted).left(compared)) {
                 match = row;

@@ -3,6 +3,7 @@
 
 #include "about/taboutbox.h"
 #include "bookmarks/tform5.h"
+#include "common/itemlist.h"
 #include "common/textpane.h"
 #include "help/helpwindow.h"
 #include "looks/looks.h"

@@ -1,0 +1,49 @@
+#include "itemlist.h"
+
+#include <QStringListModel>
+
+namespace zv::ui {
+
+ItemList::ItemList(const QString &objectName, QWidget *parent) : QListView(parent), m_model(new QStringListModel(this)) {
+    setObjectName(objectName);
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListView::clicked, this, &ItemList::itemChosen);
+    connect(this, &QListView::activated, this, &ItemList::itemChosen);
+}
+
+void ItemList::setItems(const QStringList &items) {
+    m_model->setStringList(items);
+    clearSelection();
+    setCurrentIndex(QModelIndex());
+}
+
+int ItemList::count() const { return m_model->rowCount(); }
+
+QString ItemList::itemText(int row) const { return m_model->data(m_model->index(row)).toString(); }
+
+int ItemList::selectedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void ItemList::setCurrentRow(int row) {
+    const QModelIndex index = m_model->index(row);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QRect ItemList::rowRect(int row) const { return visualRect(m_model->index(row)); }
+
+int ItemList::findPrefix(const QString &prefix) const {
+    const QStringList &items = m_model->stringList();
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (items[row].startsWith(prefix))
+            return int(row);
+    }
+    return -1;
+}
+
+} // namespace zv::ui

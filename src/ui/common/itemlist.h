@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QListView>
+#include <QStringList>
+
+class QStringListModel;
+
+namespace zv::ui {
+
+// A list of plain text items over one string model: ten thousand names load in one step, with no
+// item object per name.
+class ItemList : public QListView {
+    Q_OBJECT
+public:
+    explicit ItemList(const QString &objectName, QWidget *parent = nullptr);
+
+    // Replaces every item; nothing is selected afterwards.
+    void setItems(const QStringList &items);
+    int count() const;
+    QString itemText(int row) const;
+
+    // The selected row, or -1.
+    int selectedRow() const;
+    void setCurrentRow(int row);
+    QRect rowRect(int row) const;
+
+    // The first row whose text starts with `prefix`, or -1.
+    int findPrefix(const QString &prefix) const;
+
+signals:
+    // A click, a double click or Enter on an item.
+    void itemChosen();
+
+private:
+    QStringListModel *m_model;
+};
+
+} // namespace zv::ui
