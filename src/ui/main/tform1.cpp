@@ -103,9 +103,17 @@ TForm1::TForm1(const QString &settingsDirectory, QWidget *parent) : QMainWindow(
     Image12->setScaledContents(true);
     Image12->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     stack->addWidget(Image12, 0, 0);
-    stack->addWidget(buildReadingView(), 0, 0);
-    stack->addWidget(buildCatalogueView(), 0, 0);
-    stack->addWidget(buildFrozenPanel(), 0, 0);
+    // The views cover the background picture while they show.
+    for (QWidget *view : {buildReadingView(), buildCatalogueView(), buildFrozenPanel()}) {
+        view->setAutoFillBackground(true);
+        stack->addWidget(view, 0, 0);
+    }
+    // A look's style sheet would otherwise leave the views see-through.
+    // The catalogue's caption sits inside its frame, so no strip of the picture shows above it.
+    views->setStyleSheet(QStringLiteral(
+        "#TeThemePanel2, #TeThemePanel4, #TeThemePanel7 { background-color: palette(window); }"
+        "QGroupBox#TeThemePanel4 { margin-top: 0px; padding-top: 1.6em; }"
+        "QGroupBox#TeThemePanel4::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; top: 2px; }"));
     column->addWidget(views, 1);
     setCentralWidget(central);
 
