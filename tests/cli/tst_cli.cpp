@@ -75,6 +75,53 @@ private slots:
         }
     }
 
+    // The catalogue and text forms against a small data tree, and a file that cannot be opened.
+    void catalogueAndText() {
+        const QString tree = QStringLiteral(ZV_TEST_DATA "/tree");
+        const CliResult list = runCli({"catalogue", "--json", "--data", tree, "DataNW"});
+        QCOMPARE(list.exitCode, 0);
+        const QJsonObject catalogue = QJsonDocument::fromJson(list.out.toUtf8()).object();
+        QCOMPARE(catalogue["dir"].toString(), QStringLiteral("DataNW/"));
+        const QJsonArray items = catalogue["items"].toArray();
+        QCOMPARE(items.size(), 4); // the empty line, Ада, Анна (once, case ignored), Мария
+        QCOMPARE(items[2].toObject()["name"].toString(), QStringLiteral("Анна"));
+        QCOMPARE(items[2].toObject()["file"].toString(), QStringLiteral("Анна"));
+        QVERIFY(items[2].toObject()["item"].toString().endsWith(QString(70, u' ') + QStringLiteral("=Анна.rtf")));
+
+        const CliResult text = runCli({"text", "--json", "--data", tree, "Друиды", "Яблоня"});
+        QCOMPARE(text.exitCode, 0);
+        const QJsonObject document = QJsonDocument::fromJson(text.out.toUtf8()).object();
+        QCOMPARE(document["kind"].toInt(), 4);
+        QCOMPARE(document["dateLine"].toString(), QStringLiteral("С 23 Декабря по 1 Января"));
+        const QJsonArray paragraphs = document["paragraphs"].toArray();
+        QCOMPARE(paragraphs[1].toObject()["text"].toString(), QStringLiteral("С 23 Декабря по 1 Января"));
+        const QJsonObject heading = paragraphs[3].toObject()["fragments"].toArray()[0].toObject();
+        QCOMPARE(heading["text"].toString(), QStringLiteral("Основные черты характера"));
+        QCOMPARE(heading["pointSize"].toInt(), 17);
+        QVERIFY(heading["bold"].toBool() && heading["underline"].toBool());
+        const QJsonObject body = paragraphs[4].toObject()["fragments"].toArray()[0].toObject();
+        QCOMPARE(body["pointSize"].toInt(), 12);
+        QVERIFY(!body["bold"].toBool());
+
+        const CliResult missing = runCli({"text", "--data", tree, "Друиды", "Дуб"});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err.trimmed(), QStringLiteral("zvezdoslov-cli: Cannot open file ") + tree + QStringLiteral("/Друиды/Дуб.rtf"));
+        QVERIFY(missing.out.isEmpty());
+        const CliResult noIndex = runCli({"catalogue", "--data", tree, "Кельты"});
+        QCOMPARE(noIndex.exitCode, 1);
+        QVERIFY(noIndex.err.contains(QStringLiteral("Cannot open file")));
+        const CliResult unknown = runCli({"text", "--data", tree, "Друиды", "Баобаб"});
+        QCOMPARE(unknown.exitCode, 2);
+        QVERIFY(unknown.err.contains(QStringLiteral("Баобаб")));
+    }
+
+    // The built tree beside the program is found without --data.
+    void textOfTheBuiltTree() {
+        const CliResult text = runCli({"text", "Зодиак", "Овен"});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY(text.out.startsWith(QStringLiteral("Овен\nС 21 Марта по 20 Апреля\n")));
+    }
+
     void help() {
         const CliResult overview = runCli({"--help"});
         QCOMPARE(overview.exitCode, 0);
