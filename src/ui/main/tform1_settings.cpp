@@ -39,7 +39,8 @@ void TForm1::loadSettings() {
     font.font.setItalic(settings.font.italic);
     font.font.setUnderline(settings.font.underline);
     font.font.setStrikeOut(settings.font.strikeOut);
-    font.font.setPointSize(settings.font.pointSize);
+    // A size of 0 or less in the file cannot be used; the file's default stands in for it.
+    font.font.setPointSize(settings.font.pointSize > 0 ? settings.font.pointSize : Settings().font.pointSize);
     font.color = settings.font.color;
     applyTextFont(font);
 
