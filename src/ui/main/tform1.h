@@ -195,7 +195,6 @@ private:
 
     SettingsFile m_settings;
     TextFont m_textFont;
-    int m_savedColorIndex = 0;
     std::unique_ptr<TopButtonLayout> m_topLayout;
     QFontDialog *FontDialog1 = nullptr;
     std::unique_ptr<QPrinter> m_printer; // made at the first print: the print system is slow to load
