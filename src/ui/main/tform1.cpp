@@ -231,24 +231,28 @@ void TForm1::buildTopPanel(QWidget *parent) {
     dxfColorButton1->setFont(pixelFont(QStringLiteral("Verdana"), 20));
     dxfColorButton1->setStyleSheet(QStringLiteral("QPushButton#dxfColorButton1 { background-color: rgb(91,198,255); "
                                                   "border: 1px solid rgb(40,120,180); border-radius: 4px; }"));
-    TeThemeSpeedButton5 = horoscopeButton(QStringLiteral("TeThemeSpeedButton5"), QStringLiteral("Гороскоп &Зенд-Авесты"),
-                                          QRect(156, 28, 173, 37), TeThemePanel1);
-    TeThemeSpeedButton2 = horoscopeButton(QStringLiteral("TeThemeSpeedButton2"), QStringLiteral("&Китайский гороскоп"),
-                                          QRect(332, 28, 157, 37), TeThemePanel1);
-    TeThemeSpeedButton3 = horoscopeButton(QStringLiteral("TeThemeSpeedButton3"), QStringLiteral("Гороскоп &Друидов"),
-                                          QRect(492, 28, 141, 37), TeThemePanel1);
-    TeThemeSpeedButton4 = horoscopeButton(QStringLiteral("TeThemeSpeedButton4"), QStringLiteral("&Кельтский гороскоп"),
-                                          QRect(636, 28, 149, 37), TeThemePanel1);
-    TeThemeSpeedButton1 = horoscopeButton(QStringLiteral("TeThemeSpeedButton1"), QStringLiteral("Гороскоп  &Зодиака"),
-                                          QRect(156, 68, 149, 37), TeThemePanel1);
-    TeThemeSpeedButton6 = horoscopeButton(QStringLiteral("TeThemeSpeedButton6"), QStringLiteral("Гороскоп &Майя"),
-                                          QRect(308, 68, 117, 37), TeThemePanel1);
-    TeThemeSpeedButton8 = horoscopeButton(QStringLiteral("TeThemeSpeedButton8"), QStringLiteral("Гороскоп  &Вуду "),
-                                          QRect(428, 68, 125, 37), TeThemePanel1);
-    TeThemeSpeedButton7 = horoscopeButton(QStringLiteral("TeThemeSpeedButton7"), QStringLiteral("Гороскоп &Славян"),
-                                          QRect(556, 68, 129, 37), TeThemePanel1);
-    TeThemeSpeedButton9 = horoscopeButton(QStringLiteral("TeThemeSpeedButton9"), QStringLiteral("Тайна &Имени"),
-                                          QRect(688, 68, 97, 37), TeThemePanel1);
+    // The nine horoscope buttons as the window design places them: two rows, 37 px high.
+    struct ButtonPlace {
+        QPushButton *TForm1::*member;
+        const char *name;
+        const char16_t *caption;
+        QRect geometry;
+    };
+    const ButtonPlace places[] = {
+        {&TForm1::TeThemeSpeedButton5, "TeThemeSpeedButton5", u"Гороскоп &Зенд-Авесты", QRect(156, 28, 173, 37)},
+        {&TForm1::TeThemeSpeedButton2, "TeThemeSpeedButton2", u"&Китайский гороскоп", QRect(332, 28, 157, 37)},
+        {&TForm1::TeThemeSpeedButton3, "TeThemeSpeedButton3", u"Гороскоп &Друидов", QRect(492, 28, 141, 37)},
+        {&TForm1::TeThemeSpeedButton4, "TeThemeSpeedButton4", u"&Кельтский гороскоп", QRect(636, 28, 149, 37)},
+        {&TForm1::TeThemeSpeedButton1, "TeThemeSpeedButton1", u"Гороскоп  &Зодиака", QRect(156, 68, 149, 37)},
+        {&TForm1::TeThemeSpeedButton6, "TeThemeSpeedButton6", u"Гороскоп &Майя", QRect(308, 68, 117, 37)},
+        {&TForm1::TeThemeSpeedButton8, "TeThemeSpeedButton8", u"Гороскоп  &Вуду ", QRect(428, 68, 125, 37)},
+        {&TForm1::TeThemeSpeedButton7, "TeThemeSpeedButton7", u"Гороскоп &Славян", QRect(556, 68, 129, 37)},
+        {&TForm1::TeThemeSpeedButton9, "TeThemeSpeedButton9", u"Тайна &Имени", QRect(688, 68, 97, 37)},
+    };
+    for (const ButtonPlace &place : places) {
+        this->*place.member = horoscopeButton(QString::fromLatin1(place.name), QString::fromUtf16(place.caption),
+                                              place.geometry, TeThemePanel1);
+    }
 }
 
 QWidget *TForm1::buildReadingView() {

@@ -65,7 +65,7 @@ void TForm1::CustomItem4Click() {
     TextPane *pane = targetPane();
     if (!pane)
         return;
-    QFileDialog SaveDialog1(const_cast<TForm1 *>(this), QStringLiteral("Сохранить"), QString(),
+    QFileDialog SaveDialog1(this, QStringLiteral("Сохранить"), QString(),
                             QStringLiteral("MicroSoftWord(.rtf) (*.rtf)"));
     SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
