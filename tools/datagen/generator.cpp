@@ -66,7 +66,7 @@ bool Generator::run() {
     for (const zv::TextFamily &family : zv::textFamilies()) {
         const QString dir = zv::staticText(family.dir).chopped(1);
         const QString index = QFileInfo(zv::staticText(family.indexFile)).fileName();
-        ok = generateFamily(dir, index, family.pictures ? stripOrder(family.kind) : QStringList()) && ok;
+        ok = generateFamily(dir, index, family.hasPictures() ? stripOrder(family.kind) : QStringList()) && ok;
     }
     ok = generateFortunes() && ok;
     ok = generatePictures() && ok;
