@@ -10,22 +10,43 @@
 namespace zv {
 namespace {
 
-// Appends text at the end of a document, each piece in the format given with it.
+// Appends text at the end of a document, each piece in the format given with it. Pieces in the same
+// format are gathered and go into the document in one insertion, inside one edit block: inserting
+// line by line into a growing block lays the block out again each time, which made long texts
+// quadratic. Positions do not change: the document receives the same characters in the same formats.
 class DocumentWriter {
 public:
     explicit DocumentWriter(QTextDocument &document) : m_cursor(&document) {
         document.clear();
         m_cursor.movePosition(QTextCursor::End);
+        m_cursor.beginEditBlock();
     }
+    ~DocumentWriter() {
+        flush();
+        m_cursor.endEditBlock();
+    }
+    DocumentWriter(const DocumentWriter &) = delete;
+    DocumentWriter &operator=(const DocumentWriter &) = delete;
+
     void write(const QString &text, const QTextCharFormat &format) {
-        m_cursor.insertText(text, format);
+        if (format != m_lastFormat)
+            flush();
+        m_pending += text;
         m_lastFormat = format;
     }
     void lineBreak(const QTextCharFormat &format) { write(QStringLiteral("\n"), format); }
     const QTextCharFormat &lastFormat() const { return m_lastFormat; }
 
 private:
+    void flush() {
+        if (m_pending.isEmpty())
+            return;
+        m_cursor.insertText(m_pending, m_lastFormat);
+        m_pending.clear();
+    }
+
     QTextCursor m_cursor;
+    QString m_pending; // written in m_lastFormat, not yet in the document
     QTextCharFormat m_lastFormat;
 };
 

@@ -1,5 +1,7 @@
 #include "rtfreader.h"
 
+#include "fileio/cp1251.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -322,7 +324,7 @@ struct FontCodepages {
 };
 
 QStringList splitPlainText(QByteArrayView bytes) {
-    const QString text = QStringDecoder("windows-1251").decode(bytes);
+    const QString text = decodeCp1251(bytes);
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {

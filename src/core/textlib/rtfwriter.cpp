@@ -1,46 +1,19 @@
 #include "rtfwriter.h"
 
+#include "fileio/cp1251.h"
+
 #include <QFont>
 #include <QList>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace zv {
 namespace {
-
-using ReverseEntry = std::pair<char16_t, unsigned char>;
-
-// Windows-1251 bytes 0x80..0xFF by the character they decode to, sorted for binary search.
-const std::array<ReverseEntry, 128> &cp1251Table() {
-    static const std::array<ReverseEntry, 128> table = [] {
-        std::array<ReverseEntry, 128> t{};
-        QStringDecoder decoder("windows-1251");
-        for (int b = 0x80; b <= 0xFF; ++b) {
-            const char byte = static_cast<char>(b);
-            const QString s = decoder.decode(QByteArrayView(&byte, 1));
-            // An unassigned byte maps to nothing usable: U+FFFF never occurs in text.
-            const char16_t c = s.size() == 1 && s.at(0) != QChar::ReplacementCharacter ? s.at(0).unicode() : 0xFFFF;
-            t[std::size_t(b - 0x80)] = {c, static_cast<unsigned char>(b)};
-        }
-        std::sort(t.begin(), t.end());
-        return t;
-    }();
-    return table;
-}
-
-// The Windows-1251 byte of `c`, or 0 when it has none (c >= 0x80).
-unsigned char cp1251Byte(char16_t c) {
-    const auto &t = cp1251Table();
-    const auto it = std::lower_bound(t.begin(), t.end(), ReverseEntry{c, 0});
-    return it != t.end() && it->first == c ? it->second : 0;
-}
 
 void appendHexByte(QByteArray &out, unsigned char b) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -63,7 +36,7 @@ void appendText(QByteArray &out, QStringView text, bool escapeSemicolon = false)
             appendHexByte(out, static_cast<unsigned char>(c)); // raw control bytes are not text in RTF
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (const unsigned char b = cp1251Byte(c)) {
+        } else if (const unsigned char b = cp1251ByteOf(c)) {
             appendHexByte(out, b);
         } else {
             out += "\\u";

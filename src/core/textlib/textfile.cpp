@@ -1,30 +1,29 @@
 #include "textfile.h"
 
 #include "fileerror.h"
+#include "fileio/cp1251.h"
+#include "fileio/regularfile.h"
 #include "rtfreader.h"
-
-#include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace zv {
 
 QByteArray readDataFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotOpen(path);
-    if (file.size() > kMaxDataFileBytes) {
-        throw FileError(QStringLiteral("File too large: %1 (%2 bytes, at most %3 are read)")
+    RegularFileRead read = readRegularFile(path, kMaxDataFileBytes);
+    switch (read.status) {
+    case RegularFileRead::Status::Read:
+        return std::move(read.bytes);
+    case RegularFileRead::Status::TooLarge:
+        throw FileError(QStringLiteral("Файл слишком велик: %1 (читается не больше %2 байт)")
                             .arg(path)
-                            .arg(file.size())
                             .arg(kMaxDataFileBytes));
+    case RegularFileRead::Status::CannotOpen:
+        break;
     }
-    return file.readAll();
+    throw FileError::cannotOpen(path);
 }
 
 QStringList decodeCp1251Lines(const QByteArray &bytes) {
-    QStringDecoder decoder("windows-1251");
-    QString text = decoder.decode(bytes);
+    QString text = decodeCp1251(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -38,10 +37,9 @@ QStringList readCp1251Lines(const QString &path) { return decodeCp1251Lines(read
 QStringList readTextLines(const QString &path) { return readRtfLines(readDataFile(path)); }
 
 QByteArray encodeCp1251Lines(const QStringList &lines) {
-    QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += encoder.encode(line);
+        bytes += encodeCp1251(line);
         bytes += "\r\n";
     }
     return bytes;
