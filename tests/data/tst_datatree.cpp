@@ -1,5 +1,6 @@
 // The generated data tree beside the binaries is complete and consistent with the calendars, and
 // every text reads back as its source with all of its headings recognised.
+#include "calendars/signlookup.h"
 #include "calendars/signtables.h"
 #include "engine/square.h"
 #include "statictext.h"
@@ -15,9 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace zv;
 
@@ -74,6 +79,244 @@ QList<int> matchedSlots(const QStringList &lines, int kind, const QString &dir, 
     }
     return found;
 }
+
+
+// ---- What the texts say about dates, against the calendars ----
+//
+// A text states its sign's days as «с 23 июля по 22 августа» (ordinary genitive, lower case), a famous
+// person's birthday as «(6 августа)» or «(6 августа 1881)», and in the year-cycle families a birth year
+// as «(1881)». These helpers read such statements so that each can be checked against the lookup the
+// program itself uses. Days are placed in 2000, a leap year, so that 29 February is there.
+
+const QStringList &genitiveMonths() {
+    static const QStringList months = QStringLiteral(
+        "января февраля марта апреля мая июня июля августа сентября октября ноября декабря").split(u' ');
+    return months;
+}
+
+QRegularExpression statementPattern(const QString &pattern) {
+    // Any spelling of a month is read, so that a capitalised one or the captions' «Майя» is caught too.
+    QString expanded = pattern;
+    expanded.replace(QStringLiteral("MONTH"), QStringLiteral("(%1|майя)").arg(genitiveMonths().join(u'|')));
+    return QRegularExpression(expanded, QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// 1..12, or 0 for a month not written in the ordinary lower-case genitive.
+int monthNumber(const QString &written) { return int(genitiveMonths().indexOf(written)) + 1; }
+
+int dayOfYear(const QDate &day) { return int(QDate(2000, 1, 1).daysTo(day)); }
+
+struct DayRun {
+    QDate first; // a run across New Year has first > last
+    QDate last;
+
+    // Days from `first` to `day`, going forwards round the year.
+    int offsetOf(const QDate &day) const { return (dayOfYear(day) - dayOfYear(first) + 366) % 366; }
+    bool contains(const QDate &day) const { return offsetOf(day) <= offsetOf(last); }
+    bool operator==(const DayRun &) const = default;
+};
+
+using SignOfDay = QString (*)(const QDate &);
+using SignOfYear = QString (*)(int);
+
+// The days of the year the program gives to `sign`, in runs of consecutive days; the last run of
+// December and the first of January are one run.
+QList<DayRun> runsOfSign(SignOfDay signOfDay, const QString &sign) {
+    QList<DayRun> runs;
+    bool inRun = false;
+    for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1)) {
+        const bool ours = signOfDay(day) == sign;
+        if (ours && inRun)
+            runs.last().last = day;
+        else if (ours)
+            runs.append({day, day});
+        inRun = ours;
+    }
+    if (runs.size() > 1 && runs.first().first == QDate(2000, 1, 1) && runs.last().last == QDate(2000, 12, 31)) {
+        runs.first().first = runs.last().first;
+        runs.removeLast();
+    }
+    return runs;
+}
+
+QString dayText(const QDate &day) {
+    return QString::number(day.day()) + u' ' + genitiveMonths().at(day.month() - 1);
+}
+
+QString runText(const DayRun &run) {
+    return run.first == run.last ? dayText(run.first)
+                                  : QStringLiteral("с %1 по %2").arg(dayText(run.first), dayText(run.last));
+}
+
+// The checks of one sign text; `faults` collects what disagrees, each naming the text.
+class DateStatementCheck {
+public:
+    DateStatementCheck(QString where, QString sign, SignOfDay signOfDay, SignOfYear signOfYear)
+        : m_where(std::move(where)), m_sign(std::move(sign)), m_signOfDay(signOfDay), m_signOfYear(signOfYear) {
+        if (m_signOfDay)
+            m_runs = runsOfSign(m_signOfDay, m_sign);
+        m_parts.resize(m_runs.size());
+    }
+
+    void readLine(const QString &line) {
+        if (m_signOfDay) {
+            readRanges(line);
+            readBirthdays(line);
+        }
+        if (m_signOfYear)
+            readBirthYears(line);
+    }
+
+    // A range that is only part of a run (a decan, say) is fine when the parts of that run, together,
+    // give all of its days once.
+    void checkParts() {
+        for (qsizetype i = 0; i < m_runs.size(); ++i) {
+            QList<DayRun> parts = m_parts[i];
+            if (parts.isEmpty())
+                continue;
+            const DayRun &run = m_runs[i];
+            std::sort(parts.begin(), parts.end(),
+                      [&](const DayRun &a, const DayRun &b) { return run.offsetOf(a.first) < run.offsetOf(b.first); });
+            int next = 0;
+            for (const DayRun &part : parts) {
+                if (run.offsetOf(part.first) != next)
+                    fault(QStringLiteral("the parts of «%1» do not meet at «%2»").arg(runText(run), runText(part)));
+                next = run.offsetOf(part.last) + 1;
+            }
+            if (next != run.offsetOf(run.last) + 1)
+                fault(QStringLiteral("the parts of «%1» stop short of its end").arg(runText(run)));
+        }
+    }
+
+    // All of the sign's days, in the first paragraph: its ranges joined by « и », then its single days.
+    void checkStatesAllDays(const QString &line) {
+        QStringList ranges;
+        for (const DayRun &run : m_runs) {
+            if (run.first != run.last) {
+                ranges << runText(run);
+            } else if (!line.contains(statementPattern(
+                           QStringLiteral("(?<!\\d)%1(?!\\w)").arg(QRegularExpression::escape(dayText(run.first)))))) {
+                fault(QStringLiteral("the first paragraph does not give «%1»").arg(dayText(run.first)));
+            }
+        }
+        const QString forwards = ranges.join(QStringLiteral(" и "));
+        std::reverse(ranges.begin(), ranges.end());
+        const QString backwards = ranges.join(QStringLiteral(" и "));
+        if (!forwards.isEmpty() && !line.contains(forwards, Qt::CaseInsensitive) &&
+            !line.contains(backwards, Qt::CaseInsensitive))
+            fault(QStringLiteral("the first paragraph does not give «%1»").arg(forwards));
+    }
+
+    const QStringList &faults() const { return m_faults; }
+
+private:
+    void fault(const QString &message) { m_faults << m_where + QStringLiteral(": ") + message; }
+
+    // Anything that looks like a range of days must be in the one form and lie in the sign's days.
+    void readRanges(const QString &line) {
+        static const QRegularExpression rangeLike = statementPattern(
+            QStringLiteral("(?<!\\w)(?:с|со|от)\\s+(\\d{1,2})(?:\\s+MONTH)?\\s+(?:по|до)\\s+(\\d{1,2})\\s+MONTH(?!\\w)"));
+        for (auto it = rangeLike.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString text = m.captured(0);
+            const int startMonth = monthNumber(m.captured(2));
+            const int endMonth = monthNumber(m.captured(4));
+            const QDate first(2000, startMonth, m.captured(1).toInt());
+            const QDate last(2000, endMonth, m.captured(3).toInt());
+            if (!text.startsWith(u'с', Qt::CaseInsensitive) || !text.contains(QStringLiteral(" по ")) ||
+                !first.isValid() || !last.isValid()) {
+                fault(QStringLiteral("«%1» is not written «с D месяца по D месяца»").arg(text));
+                continue;
+            }
+            const DayRun stated{first, last};
+            if (m_runs.contains(stated))
+                continue;
+            const auto inside = [&](const DayRun &run) {
+                return run.contains(first) && run.contains(last) && run.offsetOf(first) <= run.offsetOf(last);
+            };
+            const auto run = std::find_if(m_runs.begin(), m_runs.end(), inside);
+            if (run != m_runs.end()) {
+                m_parts[run - m_runs.begin()] << stated;
+                continue;
+            }
+            QStringList actual;
+            for (const DayRun &r : m_runs)
+                actual << runText(r);
+            fault(QStringLiteral("«%1» is not in the days of %2 (%3)")
+                      .arg(text, m_sign, actual.join(QStringLiteral(", "))));
+        }
+    }
+
+    // A bracketed birthday, alone or shared («оба», «все трое»), falls on a day of the sign.
+    void readBirthdays(const QString &line) {
+        static const QRegularExpression birthday = statementPattern(
+            QStringLiteral("\\((?:(?:оба|обе|все\\s+\\w+)\\s+)?(\\d{1,2})\\s+MONTH(?:\\s+(\\d{4})(?:\\s+года)?)?\\)"));
+        for (auto it = birthday.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int month = monthNumber(m.captured(2));
+            const QDate day(m.captured(3).isEmpty() ? 2000 : m.captured(3).toInt(), month, m.captured(1).toInt());
+            if (!day.isValid())
+                fault(QStringLiteral("«%1» is not a date written «(D месяца)»").arg(m.captured(0)));
+            else if (m_signOfDay(day) != m_sign)
+                fault(QStringLiteral("«%1» falls under %2").arg(m.captured(0), m_signOfDay(day)));
+        }
+    }
+
+    // Bracketed birth years: «(1881)», «(оба 1930)», «(6 августа 1881)», «(1962, 2022)», «(1841–1919)».
+    void readBirthYears(const QString &line) {
+        static const QRegularExpression years = statementPattern(
+            QStringLiteral("\\((?:(?:оба|обе|все\\s+\\w+)\\s+)?(?:\\d{1,2}\\s+MONTH\\s+)?(\\d{4})((?:\\s*,\\s*\\d{4})*)"
+                           "(?:\\s*[–—-]\\s*\\d{4})?\\)"));
+        static const QRegularExpression year(QStringLiteral("\\d{4}"));
+        for (auto it = years.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            for (auto y = year.globalMatch(m.captured(2) + m.captured(3)); y.hasNext();) {
+                const int birthYear = y.next().captured(0).toInt();
+                if (m_signOfYear(birthYear) != m_sign)
+                    fault(QStringLiteral("%1 in «%2» is a year of %3")
+                              .arg(QString::number(birthYear), m.captured(0), m_signOfYear(birthYear)));
+            }
+        }
+    }
+
+    QString m_where;
+    QString m_sign;
+    SignOfDay m_signOfDay;
+    SignOfYear m_signOfYear;
+    QList<DayRun> m_runs;
+    QList<QList<DayRun>> m_parts; // per run, the ranges that cover only part of it
+    QStringList m_faults;
+};
+
+// The first paragraph after the title that is not a heading.
+QString firstBodyLine(const QStringList &lines, int kind, const QString &dir, const QString &base) {
+    HeadingList headings;
+    const int count = buildHeadingList(headings, lines, kind, dir, base + QStringLiteral(".pln"), TextForm::Catalogue);
+    for (const QString &line : lines) {
+        if (matchHeading(line, headings, count - 1, TextForm::Catalogue).slot < 0)
+            return line;
+    }
+    return {};
+}
+
+// The families whose texts state dates or birth years, and how the program gives their signs.
+struct DatedFamily {
+    const char *dir;
+    HoroscopeKind kind;
+    SignOfDay signOfDay;   // the date-range families
+    SignOfYear signOfYear; // the year cycles
+    bool statesItsDays;    // its first paragraph gives all of the sign's days
+};
+
+const DatedFamily kDatedFamilies[] = {
+    {"Зодиак/", KindZodiak, [](const QDate &d) { return signsForDate(d).zodiak; }, nullptr, true},
+    {"Друиды/", KindDruid, [](const QDate &d) { return signsForDate(d).druid; }, nullptr, true},
+    {"Вуду/", KindVudu, [](const QDate &d) { return signsForDate(d).vudu; }, nullptr, false},
+    {"Кельты/", KindTitleOnly, [](const QDate &d) { return signsForDate(d).kelt; }, nullptr, false},
+    {"Китайский/", KindChina, nullptr, chinaSign, false},
+    {"Зенд-Авесты/", KindZendAvest, nullptr, zendAvestSign, false},
+};
 
 } // namespace
 
@@ -148,6 +391,36 @@ private slots:
         for (const char *picture : {"image.jpg", "image/title.jpg"})
             QVERIFY2(!QImage(dataPath(QString::fromUtf8(picture))).isNull(), picture);
         QVERIFY(QFileInfo::exists(dataPath(QStringLiteral("HELP/index.html"))));
+    }
+
+    // Every date range, bracketed birthday and bracketed birth year a sign text states agrees with the
+    // calendar the program reads it by; the Zodiac and Druid texts open with all of their sign's days.
+    void calendarStatements_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("sign");
+        for (int family = 0; family < int(std::size(kDatedFamilies)); ++family) {
+            const QString dir = QString::fromUtf8(kDatedFamilies[family].dir);
+            for (const QString &sign : signsOfFamily(dir))
+                QTest::newRow(qPrintable(dir + sign)) << family << sign;
+        }
+    }
+
+    void calendarStatements() {
+        QFETCH(int, family);
+        QFETCH(QString, sign);
+        const DatedFamily &rule = kDatedFamilies[family];
+        const QString dir = QString::fromUtf8(rule.dir);
+        const QStringList lines = sourceLines(dir + sign + QStringLiteral(".txt"));
+        QVERIFY2(!lines.isEmpty(), qPrintable(dir + sign + QStringLiteral(".txt: missing")));
+
+        DateStatementCheck check(dir + sign, sign, rule.signOfDay, rule.signOfYear);
+        for (const QString &line : lines)
+            check.readLine(line);
+        check.checkParts();
+        if (rule.statesItsDays)
+            check.checkStatesAllDays(firstBodyLine(lines, rule.kind, dir, sign));
+        const QStringList &faults = check.faults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 public:
