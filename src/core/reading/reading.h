@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/square.h"
+#include "readingprogress.h"
+#include "readingrecord.h"
+#include "readingrequest.h"
+#include "sectiontree.h"
+#include "systems/systems.h"
+#include "textlib/textfont.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+
+namespace zv {
+
+// The picture of a Zodiac or Chinese sign, shown in the reading's header with the sign as its hint.
+struct SignPicture {
+    System system;
+    QString path; // full path
+    QImage image;
+    QString hint;
+};
+
+// The star picture of one trait's rating.
+struct StarPicture {
+    QString path; // full path
+    QImage image;
+};
+
+enum class PartRole { Horoscope, NameArticle, NameFortune };
+
+// One formatted text of a reading and the pane it fills.
+struct ReadingPart {
+    PartRole role = PartRole::Horoscope;
+    std::optional<System> system; // the horoscope system or name directory; empty for the fortune
+    QString rootText;             // its root in the tree; the reading view finds the pane by it
+    QString sign;                 // the sign; the person's name for the two name parts
+    QString file;                 // relative to the data root, "/" separators: "Зодиак/Козерог.rtf"
+    std::shared_ptr<QTextDocument> document; // the pane's text, formatted in the reading's font
+    int rootNode = -1;                       // its root's index in the tree
+};
+
+// A whole reading as a value: what the windows show, built without one.
+struct Reading {
+    ReadingRequest request;
+    ReadingRecord record;
+    QString squareDigits;
+    std::array<TraitRating, 9> traits;
+    std::array<StarPicture, 9> stars;  // stars[d - 1] belongs to traits[d - 1]
+    std::optional<int> nameNumber;     // empty when the reading has no name step
+    std::vector<SignPicture> signPictures; // Zodiac, then Chinese, for those in scope
+    std::vector<ReadingPart> parts;        // in the order the run builds them
+    std::vector<TreeNode> tree;            // in node order
+    int visiblePart = -1;                  // the pane the run leaves visible, -1 when there is none
+    int selectedNode = -1;                 // node 0, or -1 for an empty tree
+
+    // The part whose root is the root of `node`, or -1.
+    int partOfNode(int node) const;
+};
+
+// Makes a whole reading: the signs of the birth date, the texts of the systems in scope (Zodiac,
+// Chinese, Maya, Zend-Avesta, Druid, Voodoo, Slavic, Celtic), the name article and fortune for scope 0
+// or 9 with a name, the tree of their sections and the Pythagorean square with its star pictures.
+// A file that cannot be read, or a name file that is not a plain file name inside its directory,
+// throws FileError and nothing is returned.
+Reading runReading(const ReadingRequest &request, const TextFont &font, ReadingProgress *progress = nullptr);
+
+// Formats the texts of a shown reading again, from its record only, in the run's order, so the tree
+// equals the run's. No sign is looked up; the request, the square and the pictures stay empty (take
+// them over with carryOverUnchanged). FileError as runReading.
+Reading redisplayReading(const ReadingRecord &record, const TextFont &font, ReadingProgress *progress = nullptr);
+
+// Copies what a re-display leaves alone (request, square, star and sign pictures) from the shown reading.
+void carryOverUnchanged(Reading &redisplayed, const Reading &shown);
+
+} // namespace zv

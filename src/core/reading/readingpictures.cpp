@@ -1,0 +1,46 @@
+#include "readingpictures.h"
+
+#include "statictext.h"
+#include "textlib/dataroot.h"
+#include "textlib/fileerror.h"
+#include "textlib/textfile.h"
+
+#include <map>
+
+namespace zv {
+namespace {
+
+// A picture of the data tree; one that is missing or cannot be decoded is a file that cannot be opened.
+QImage readPicture(const QString &path) {
+    const QImage image = QImage::fromData(readDataFile(path));
+    if (image.isNull())
+        throw FileError::cannotOpen(path);
+    return image;
+}
+
+} // namespace
+
+SignPicture loadSignPicture(System system, const QString &sign) {
+    const QString fileName = sign + QStringLiteral(".jpg");
+    const QString path = dataPath(staticText(systemInfo(system).pictureDir) + fileName);
+    if (!isPlainFileName(fileName))
+        throw FileError::cannotOpen(path);
+    return {system, path, readPicture(path), sign};
+}
+
+std::array<StarPicture, 9> loadStarPictures(const std::array<TraitRating, 9> &traits) {
+    std::map<int, StarPicture> loaded;
+    std::array<StarPicture, 9> stars;
+    for (size_t i = 0; i < traits.size(); ++i) {
+        const int picture = traits[i].picture;
+        auto it = loaded.find(picture);
+        if (it == loaded.end()) {
+            const QString path = dataPath(starPicturePath(picture));
+            it = loaded.emplace(picture, StarPicture{path, readPicture(path)}).first;
+        }
+        stars[i] = it->second;
+    }
+    return stars;
+}
+
+} // namespace zv
