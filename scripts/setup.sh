@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
+  fonts-noto-cjk
   poppler-utils
 )
 

@@ -176,7 +176,12 @@ bool Generator::generatePictures() {
     }
     // The Chinese wheel starts with the Rat; the sign list starts with the Monkey (year mod 12 = 0).
     const auto china = zv::chinaSigns();
-    for (size_t i = 0; i < china.size(); ++i) {
+    const QString missingFonts = missingPictureFonts();
+    if (!missingFonts.isEmpty()) {
+        report(missingFonts);
+        ok = false;
+    }
+    for (size_t i = 0; i < china.size() && missingFonts.isEmpty(); ++i) {
         const QString name = zv::staticText(china[i]);
         const int wheelIndex = int((i + 8) % 12);
         picture(QStringLiteral("image/Китайский/%1.jpg").arg(name), [&] { return drawChinaPicture(wheelIndex, name); },

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +59,16 @@ QFont font(const QString &family, int pixelSize, bool bold = false) {
     return f;
 }
 
+// The Chinese characters come from one installed font and never from a fallback, so every build
+// draws them alike.
+const QString kChineseFontFamily = QStringLiteral("Noto Serif CJK TC");
+
+QFont chineseFont(int pixelSize) {
+    QFont f = font(kChineseFontFamily, pixelSize, true);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    return f;
+}
+
 void drawCaption(QPainter &painter, const QRect &box, const QString &text) {
     painter.setFont(font(QStringLiteral("DejaVu Sans"), 17, true));
     painter.setPen(QColor(0, 0, 0, 150));
@@ -92,28 +103,60 @@ QImage drawZodiakPicture(int index, const QString &name) {
     return image;
 }
 
+QString missingPictureFonts() {
+    if (QFontDatabase::hasFamily(kChineseFontFamily))
+        return {};
+    return QStringLiteral("the font \"%1\" is not installed (Debian package fonts-noto-cjk, see scripts/setup.sh); "
+                          "the Chinese sign pictures cannot be drawn")
+        .arg(kChineseFontFamily);
+}
+
 QImage drawChinaPicture(int index, const QString &name) {
+    // From the Rat on: the animal's own character (traditional form), its earthly branch, and the
+    // fixed element of the animal (water, earth, wood, fire, metal) as the colour of the ground.
+    static const char16_t kAnimals[] = u"鼠牛虎兔龍蛇馬羊猴雞狗豬";
+    static const char16_t kBranches[] = u"子丑寅卯辰巳午未申酉戌亥";
+    enum Element { Water, Earth, Wood, Fire, Metal };
+    static const Element kElements[12] = {Water, Earth, Wood, Wood, Earth, Fire, Fire, Earth, Metal, Metal, Earth, Water};
+    static const QColor kElementColours[5] = {QColor(28, 52, 110), QColor(150, 104, 36), QColor(38, 110, 62),
+                                              QColor(168, 28, 30), QColor(84, 92, 110)};
+    const int animal = ((index % 12) + 12) % 12;
+    const QColor base = kElementColours[kElements[animal]];
+
     QImage image(160, 160, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient background(0, 0, 0, 160);
-    background.setColorAt(0, QColor(150, 20, 24));
-    background.setColorAt(1, QColor(70, 8, 10));
-    painter.fillRect(image.rect(), background);
-    // The wheel of twelve years, the sign's own sector in gold.
+    QRadialGradient glow(QPointF(80, 62), 110);
+    glow.setColorAt(0, base.lighter(150));
+    glow.setColorAt(1, base.darker(190));
+    painter.fillRect(image.rect(), glow);
+
+    // A gold medallion with the character, as on a New Year coin.
     const QPointF centre(80, 64);
-    const QRectF wheel(centre.x() - 52, centre.y() - 52, 104, 104);
-    for (int sector = 0; sector < 12; ++sector) {
-        const bool own = sector == index;
-        painter.setPen(QPen(QColor(240, 200, 90), 1.2));
-        painter.setBrush(own ? QColor(245, 196, 60) : QColor(120, 16, 20));
-        painter.drawPie(wheel, int((90 - sector * 30) * 16), -30 * 16);
-    }
-    painter.setBrush(QColor(70, 8, 10));
-    painter.drawEllipse(centre, 24, 24);
-    painter.setFont(font(QStringLiteral("DejaVu Serif"), 28, true));
-    painter.setPen(QColor(245, 196, 60));
-    painter.drawText(QRectF(centre.x() - 24, centre.y() - 24, 48, 48), Qt::AlignCenter, name.left(1));
+    const QColor gold(244, 200, 90);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.setPen(QPen(gold, 2.5));
+    painter.drawEllipse(centre, 54, 54);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(gold.red(), gold.green(), gold.blue(), 150), 1));
+    painter.drawEllipse(centre, 48, 48);
+    const QRectF glyphBox(centre.x() - 48, centre.y() - 50, 96, 96);
+    const QString glyph(QChar(kAnimals[animal]));
+    painter.setFont(chineseFont(68));
+    painter.setPen(QColor(0, 0, 0, 150));
+    painter.drawText(glyphBox.translated(2, 2), Qt::AlignCenter, glyph);
+    painter.setPen(gold);
+    painter.drawText(glyphBox, Qt::AlignCenter, glyph);
+
+    // The branch in a small red seal at the upper right.
+    const QRectF seal(128, 6, 26, 26);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(196, 30, 36));
+    painter.drawRoundedRect(seal, 3, 3);
+    painter.setFont(chineseFont(18));
+    painter.setPen(QColor(255, 240, 225));
+    painter.drawText(seal, Qt::AlignCenter, QString(QChar(kBranches[animal])));
+
     drawCaption(painter, QRect(0, 122, 160, 32), name);
     return image;
 }
