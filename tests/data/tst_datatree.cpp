@@ -313,7 +313,7 @@ const DatedFamily kDatedFamilies[] = {
     {"Зодиак/", KindZodiak, [](const QDate &d) { return signsForDate(d).zodiak; }, nullptr, true},
     {"Друиды/", KindDruid, [](const QDate &d) { return signsForDate(d).druid; }, nullptr, true},
     {"Вуду/", KindVudu, [](const QDate &d) { return signsForDate(d).vudu; }, nullptr, false},
-    {"Кельты/", KindTitleOnly, [](const QDate &d) { return signsForDate(d).kelt; }, nullptr, false},
+    {"Кельты/", KindTitleOnly, [](const QDate &d) { return signsForDate(d).kelt; }, nullptr, true},
     {"Китайский/", KindChina, nullptr, chinaSign, false},
     {"Зенд-Авесты/", KindZendAvest, nullptr, zendAvestSign, false},
 };
