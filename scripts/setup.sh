@@ -6,7 +6,6 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n
-  libsimpleini-dev
   libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
   fonts-noto-cjk

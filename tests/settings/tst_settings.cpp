@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -303,6 +304,24 @@ private slots:
             << QByteArray("[S]\r\nk=3\r\nk=2\r\n");
         QTest::newRow("line break in value") << QByteArray() << QByteArray("S") << QByteArray("k")
                                              << QByteArray("a\r\nb") << QByteArray("[S]\r\nk=a  b\r\n");
+        QTest::newRow("NUL in another value") << QByteArray("[S]\r\nk=a\0b\r\nm=2\r\n", 16) << QByteArray("S")
+                                              << QByteArray("m") << QByteArray("3")
+                                              << QByteArray("[S]\r\nk=a\0b\r\nm=3\r\n", 16);
+        QTest::newRow("NUL before the section") << QByteArray("\0\r\n[S]\r\nk=1\r\n", 14) << QByteArray("S")
+                                                << QByteArray("k") << QByteArray("2")
+                                                << QByteArray("\0\r\n[S]\r\nk=2\r\n", 14);
+        QTest::newRow("NUL written") << QByteArray("[S]\r\nk=1\r\n") << QByteArray("S") << QByteArray("k")
+                                     << QByteArray("x\0y", 3) << QByteArray("[S]\r\nk=x\0y\r\n", 12);
+        QTest::newRow("second new key after the first") << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n")
+                                                       << QByteArray("s") << QByteArray("K2") << QByteArray("1")
+                                                       << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n");
+        QTest::newRow("lone CR and LF lines") << QByteArray("[S]\rk=1\n[T]\r") << QByteArray("T") << QByteArray("n")
+                                             << QByteArray("2") << QByteArray("[S]\rk=1\n[T]\rn=2\r\n");
+        QTest::newRow("key before any section is none") << QByteArray("k=1\r\n") << QByteArray("S") << QByteArray("k")
+                                                        << QByteArray("2") << QByteArray("k=1\r\n[S]\r\nk=2\r\n");
+        QTest::newRow("UTF-8 signature") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << QByteArray("S")
+                                         << QByteArray("k") << QByteArray("2")
+                                         << QByteArray("\xEF\xBB\xBF[S]\r\nk=2\r\n");
     }
     void iniDocument() {
         QFETCH(QByteArray, before);
@@ -310,13 +329,14 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, after);
-        IniDocument doc(before);
-        doc.setValue(section, key, value);
-        QCOMPARE(doc.bytes(), after);
-        // What was written reads back.
-        const auto read = IniReader(doc.bytes()).value(section.constData(), key.constData());
-        QVERIFY(read.has_value());
-        QCOMPARE(*read, QByteArray(value).replace('\r', ' ').replace('\n', ' ').trimmed());
+        IniFile ini(before);
+        QCOMPARE(ini.bytes(), before); // read alone, nothing changes
+        ini.setValue(section, key, value);
+        QCOMPARE(ini.bytes(), after);
+        // What was written reads back, from the same object and from the bytes.
+        const QByteArray expected = QByteArray(value).replace('\r', ' ').replace('\n', ' ').trimmed();
+        QCOMPARE(ini.value(section, key), std::optional<QByteArray>(expected));
+        QCOMPARE(IniFile(ini.bytes()).value(section, key), std::optional<QByteArray>(expected));
     }
 
     void defaultsThatCannotBeWrittenThrow() {
@@ -374,11 +394,109 @@ private slots:
         QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"zodiak.ini"});
     }
 
-    void saveOverADirectoryThrows() {
-        QDir().mkpath(iniPath()); // zodiak.ini is a directory
+    // Several new keys of one section and of a new section keep the order they were written in.
+    void iniFileWritesInOrder() {
+        IniFile ini(QByteArray("[A]\r\na=1\r\n\r\n[B]\r\nb=1"));
+        ini.setValue("A", "x", "1");
+        ini.setValue("C", "c", "1");
+        ini.setValue("A", "y", "2");
+        ini.setValue("B", "z", "3");
+        ini.setValue("C", "d", "2");
+        ini.setValue("A", "x", "9");
+        QCOMPARE(ini.bytes(), QByteArray("[A]\r\na=1\r\nx=9\r\ny=2\r\n\r\n[B]\r\nb=1\r\nz=3\r\n[C]\r\nc=1\r\nd=2\r\n"));
+        QStringList names;
+        for (const IniFile::KeyName &name : ini.keys())
+            names << QString::fromLatin1(name.section + '/' + name.key);
+        QCOMPARE(names, QStringList({"A/a", "B/b", "A/x", "C/c", "A/y", "B/z", "C/d"}));
+    }
+
+    // Reading a file and writing the same settings back keeps every byte, whatever odd bytes it holds.
+    void unchangedSettingsKeepEveryByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<int>("bookmarks");
+        const QByteArray font("[Font]\r\nName=Arial\r\nBold=0\r\nItalic=0\r\nUnderline=0\r\nStrikeOut=0\r\nSize=12\r\nColor=1\r\n");
+        const QByteArray rest("[Theme]\r\nClass=6\r\n[Zakladka]\r\nCount=2\r\nzak0=a\r\nzak1=b\r\n");
+        QTest::newRow("plain") << font + rest << "Arial" << 2;
+        QTest::newRow("NUL before [Font]") << QByteArray(1, '\0') + "\r\n" + font + rest << "Arial" << 2;
+        QTest::newRow("NUL in the font name") << QByteArray(font).replace("Arial", QByteArray("Ar\0ial", 6)) + rest
+                                              << QStringLiteral("Ar") + QChar(0) + QStringLiteral("ial") << 2;
+        QTest::newRow("NUL in a bookmark") << font + QByteArray(rest).replace("zak0=a", QByteArray("zak0=a\0z", 8))
+                                           << "Arial" << 2;
+        QTest::newRow("unassigned byte 0x98") << QByteArray(font).replace("Arial", "Ar\x98ial") + rest
+                                              << QStringLiteral("Ar\u0098ial") << 2;
+        QTest::newRow("LF, lone CR, no final break") << QByteArray(font).replace("\r\n", "\n") + "[Theme]\rClass=6\r"
+                                                            "[Zakladka]\r\nCount=2\r\nzak0=a\r\nzak1=b"
+                                                     << "Arial" << 2;
+        QTest::newRow("blanks and case") << QByteArray(font).replace("Name=Arial", " nAmE =  Arial  ") + rest << "Arial"
+                                         << 2;
+        QTest::newRow("comments and foreign keys") << ";c\r\n[Other]\r\nx=1\r\n" + font + "#c\r\n" + rest + "zak7=old\r\n"
+                                                   << "Arial" << 2;
+    }
+    void unchangedSettingsKeepEveryByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fontName);
+        QFETCH(int, bookmarks);
+        SettingsFile file = fileWith({});
+        writeBytes(iniPath(), bytes);
+        const Settings s = file.load();
+        QCOMPARE(s.font.name, fontName);
+        QCOMPARE(s.bookmarks.size(), bookmarks);
+        file.save(s);
+        QCOMPARE(readBytes(iniPath()), bytes);
+        QCOMPARE(file.load(), s);
+    }
+
+    // Something other than a regular file in the settings file's place is never waited for, read
+    // as the defaults, and never replaced.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("link to a device") << "device";
+    }
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        QDir().mkpath(dir());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+        else if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(iniPath()));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), iniPath()));
         SettingsFile file(dir());
-        QVERIFY_THROWS_EXCEPTION(SettingsError, file.save(Settings()));
-        QVERIFY(QFileInfo(iniPath()).isDir());
+        QVERIFY(file.exists());
+        QCOMPARE(file.load(), Settings());
+        try {
+            file.save(Settings());
+            QFAIL("no error");
+        } catch (const SettingsError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + iniPath());
+        }
+        const QFileInfo info(iniPath());
+        QVERIFY(!info.isFile() || info.isSymLink());
+    }
+
+    void linkToARegularFileIsRead() {
+        SettingsFile file = fileWith({"[Theme]", "Class=7"});
+        QVERIFY(QFile::rename(iniPath(), dir() + QStringLiteral("/real.ini")));
+        QVERIFY(QFile::link(dir() + QStringLiteral("/real.ini"), iniPath()));
+        QCOMPARE(file.load().themeClass, 7);
+    }
+
+    // A complete new file left beside the old one by a kill before the rename goes at the next start;
+    // files that only look alike stay.
+    void leftoverTempFileRemovedAtStart() {
+        SettingsFile file = fileWith({"[Theme]", "Class=7"});
+        const QByteArray before = readBytes(iniPath());
+        const QStringList others{"zodiak.ini.bak", "zodiak.ini.Ab1", "zodiak.ini.Ab12345", "xzodiak.ini.Ab1234"};
+        for (const QString &name : others + QStringList{"zodiak.ini.Ab1234", "zodiak.ini.QxZzwy"})
+            writeBytes(dir() + QLatin1Char('/') + name, before);
+        QCOMPARE(file.load().themeClass, 7);
+        QStringList expected = others + QStringList{"zodiak.ini"};
+        expected.sort();
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(readBytes(iniPath()), before);
     }
 };
 

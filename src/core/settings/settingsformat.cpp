@@ -1,0 +1,141 @@
+#include "settingsformat.h"
+
+#include "fileio/cp1251.h"
+#include "inifile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace zv {
+
+namespace {
+
+const char *const kFont = "Font";
+const char *const kTheme = "Theme";
+const char *const kBookmarks = "Zakladka";
+
+constexpr int kDefaultColorIndex = 5; // navy
+constexpr int kDefaultThemeClass = 6;
+constexpr int kDefaultPointSize = 8;
+
+// The sixteen standard colours, index 1..16.
+constexpr std::array<QRgb, 16> kStandardColors = {
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+    qRgb(192, 192, 192), qRgb(0, 255, 0),   qRgb(255, 255, 0), qRgb(255, 0, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+};
+
+QByteArray bookmarkKey(int n) { return "zak" + QByteArray::number(n); }
+
+// A whole decimal number, or nothing.
+std::optional<int> toInt(const std::optional<QByteArray> &text) {
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int number = text->toInt(&ok, 10);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray &bytes) : m_ini(bytes) {}
+    std::optional<QByteArray> value(const char *section, QByteArrayView key) const {
+        return m_ini.value(section, key);
+    }
+    int integer(const char *section, const char *key, int defaultValue) const {
+        return toInt(value(section, key)).value_or(defaultValue);
+    }
+    QString text(const char *section, QByteArrayView key, const QString &defaultValue) const {
+        const auto bytes = value(section, key);
+        return bytes ? decodeCp1251(*bytes) : defaultValue;
+    }
+
+private:
+    IniFile m_ini;
+};
+
+class Writer {
+public:
+    explicit Writer(const QByteArray &bytes) : m_ini(bytes) {}
+    void text(const char *section, QByteArrayView key, const QString &value) {
+        m_ini.setValue(section, key, encodeCp1251(value));
+    }
+    void integer(const char *section, const char *key, int value) {
+        m_ini.setValue(section, key, QByteArray::number(value));
+    }
+    QByteArray bytes() const { return m_ini.bytes(); }
+
+private:
+    IniFile m_ini;
+};
+
+} // namespace
+
+int colorIndexOf(const QColor &color) {
+    if (!color.isValid())
+        return 1;
+    const QRgb rgb = color.rgb() & RGB_MASK;
+    for (std::size_t i = 0; i < kStandardColors.size(); ++i) {
+        if ((kStandardColors[i] & RGB_MASK) == rgb)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+QColor colorOfIndex(int index) {
+    if (index < 2 || index > int(kStandardColors.size()))
+        return QColor(kStandardColors[0]);
+    return QColor(kStandardColors[std::size_t(index - 1)]);
+}
+
+Settings readSettings(const QByteArray &fileBytes) {
+    const Reader reader(fileBytes);
+    Settings settings;
+    TextFontSettings &font = settings.font;
+    font.name = reader.text(kFont, "Name", QStringLiteral("MS Sans Serif"));
+    // Styles are only ever added: any non-zero number sets one.
+    font.bold = reader.integer(kFont, "Bold", 0) != 0;
+    font.italic = reader.integer(kFont, "Italic", 0) != 0;
+    font.underline = reader.integer(kFont, "Underline", 0) != 0;
+    font.strikeOut = reader.integer(kFont, "StrikeOut", 0) != 0;
+    // A size of zero or below is passed on as it is; the font's user decides what it means.
+    font.pointSize = std::min(reader.integer(kFont, "Size", kDefaultPointSize), kMaxPointSize);
+    // A missing key is navy; any other text that is not one of the indexes 2..16 is black.
+    const auto color = reader.value(kFont, "Color");
+    font.color = colorOfIndex(color ? toInt(color).value_or(0) : kDefaultColorIndex);
+
+    settings.themeClass = reader.integer(kTheme, "Class", kDefaultThemeClass);
+
+    // The store has kMaxBookmarks slots: a larger count reads that many.
+    const int count = std::clamp(reader.integer(kBookmarks, "Count", 0), 0, kMaxBookmarks);
+    settings.bookmarks.reserve(count);
+    for (int n = 0; n < count; ++n)
+        settings.bookmarks.append(reader.text(kBookmarks, bookmarkKey(n), QString()));
+    return settings;
+}
+
+QByteArray writeSettings(const QByteArray &fileBytes, const Settings &settings) {
+    Writer writer(fileBytes);
+    const TextFontSettings &font = settings.font;
+    writer.text(kFont, "Name", font.name);
+    writer.integer(kFont, "Bold", font.bold ? 1 : 0);
+    writer.integer(kFont, "Italic", font.italic ? 1 : 0);
+    writer.integer(kFont, "Underline", font.underline ? 1 : 0);
+    writer.integer(kFont, "StrikeOut", font.strikeOut ? 1 : 0);
+    writer.integer(kFont, "Size", font.pointSize);
+    // Not one of the sixteen colours: the stored "Color" stays.
+    if (const int index = colorIndexOf(font.color); index != 0)
+        writer.integer(kFont, "Color", index);
+    writer.integer(kTheme, "Class", settings.themeClass);
+    // Of a longer list only the first kMaxBookmarks are written. Keys "zak" + n from Count on
+    // stay in the file as they are and are never read.
+    const int count = int(std::min<qsizetype>(settings.bookmarks.size(), kMaxBookmarks));
+    writer.integer(kBookmarks, "Count", count);
+    for (int n = 0; n < count; ++n)
+        writer.text(kBookmarks, bookmarkKey(n), settings.bookmarks[n]);
+    return writer.bytes();
+}
+
+} // namespace zv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace zv {
+
+// The font of the text panes as the settings file keeps it.
+struct TextFontSettings {
+    QString name = QStringLiteral("MS Sans Serif");
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+    int pointSize = 8;
+    // An invalid colour stands for the system's window-text colour (stored as black).
+    QColor color = QColor(0, 0, 128);
+
+    friend bool operator==(const TextFontSettings &, const TextFontSettings &) = default;
+};
+
+// Everything the program keeps between runs.
+struct Settings {
+    TextFontSettings font;
+    int themeClass = 6; // position in the theme list: 6 "Windows XP", 7 "Office XP"
+    // The bookmark store: slots 0..Count-1 of section "Zakladka", empty slots kept.
+    QStringList bookmarks;
+
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
+
+constexpr int kMaxBookmarks = 500; // slots of the bookmark store
+constexpr int kMaxPointSize = 16;  // a larger size read from the file is lowered to this
+
+// The settings held in the bytes of a settings file (Windows-1251, ini format); a missing key reads
+// as its default, a size above kMaxPointSize as that size, a count above kMaxBookmarks as that many.
+Settings readSettings(const QByteArray &fileBytes);
+
+// The bytes of the settings file after writing `settings` into the file that held `fileBytes`:
+// "Name", "Bold", "Italic", "Underline", "StrikeOut", "Size" and "Color" (only for one of the
+// sixteen colours) of [Font], "Class" of [Theme], "Count" and "zak0".. of [Zakladka], in that order.
+// Every other line of the file stays byte for byte.
+QByteArray writeSettings(const QByteArray &fileBytes, const Settings &settings);
+
+// Index of a colour among the sixteen standard colours: 1..16, 0 when it is none of them.
+// An invalid colour (the system's window-text colour) is 1, black.
+int colorIndexOf(const QColor &color);
+// The colour of an index; any index outside 2..16 gives black.
+QColor colorOfIndex(int index);
+
+} // namespace zv
