@@ -1,6 +1,7 @@
 #include "cliio.h"
 #include "command.h"
 #include "jsonwriter.h"
+#include "outputjson.h"
 
 #include "textlib/catalogue.h"
 #include "textlib/dataroot.h"
@@ -10,7 +11,6 @@
 #include "textlib/indexfile.h"
 #include "statictext.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace zv::cli {
@@ -23,34 +23,11 @@ const TextFamily *familyOrReport(const QString &name) {
     return family;
 }
 
-QString fragmentJson(const QTextFragment &fragment) {
-    const QTextCharFormat format = fragment.charFormat();
-    return JsonObject()
-        .add(QStringLiteral("text"), fragment.text())
-        .add(QStringLiteral("pointSize"), qRound(format.fontPointSize()))
-        .add(QStringLiteral("bold"), format.fontWeight() >= QFont::Bold)
-        .add(QStringLiteral("italic"), format.fontItalic())
-        .add(QStringLiteral("underline"), format.fontUnderline())
-        .toString();
-}
-
 QString documentJson(const QTextDocument &document, int kind, const QString &dateLine) {
-    QStringList paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QStringList fragments;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().isValid())
-                fragments << fragmentJson(it.fragment());
-        }
-        paragraphs << JsonObject()
-                          .add(QStringLiteral("text"), block.text())
-                          .addRaw(QStringLiteral("fragments"), jsonArray(fragments))
-                          .toString();
-    }
     return JsonObject()
         .add(QStringLiteral("kind"), kind)
         .add(QStringLiteral("dateLine"), dateLine)
-        .addRaw(QStringLiteral("paragraphs"), jsonArray(paragraphs))
+        .addRaw(QStringLiteral("paragraphs"), paragraphsJson(document))
         .toString();
 }
 

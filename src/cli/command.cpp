@@ -48,6 +48,24 @@ const Command kCommands[] = {
      "--json  один объект JSON: kind, dateLine, paragraphs[text, fragments[text, pointSize, bold,\n"
      "        italic, underline]].\n",
      runText},
+    {"reading", "полное прочтение: знаки, качества, имя, дерево разделов и тексты",
+     "Использование: zvezdoslov-cli reading [--json] [--data КАТАЛОГ] [--scope ГОРОСКОП] [--name ИМЯ]\n"
+     "                                      [--sex male|female] ДАТА\n"
+     "\n"
+     "Делает прочтение так же, как кнопка «Прозорец», и печатает его: знаки, качества квадрата\n"
+     "Пифагора, затем каждый текст с его разделами.\n"
+     "ДАТА — в виде ГГГГ-ММ-ДД, от 1900-01-01 до 2007-12-01.\n"
+     "--scope  что охватывает прочтение: число от 0 до 9 или all (0, по умолчанию), zodiac (1),\n"
+     "         chinese (2), zend-avesta (3), voodoo (4), druid (5), maya (6), slavic (7),\n"
+     "         celtic (8), name (9, только имя; без --name не делается).\n"
+     "--name   имя, как его показывает список имён; ищется среди мужских имён или, с --sex female,\n"
+     "         среди женских. Тайна имени и гадание по имени входят в прочтение при --scope all и name.\n"
+     "--sex    male (по умолчанию) или female.\n"
+     "Шрифт — шрифт первого запуска, «Monotype Corsiva» 12 пунктов.\n"
+     "--json  один объект JSON: date, scope, record{ZodiakSign … NameDir}, nameNumber (null без имени),\n"
+     "        digits, traits[…как у square], tree[text, level, pos, parent],\n"
+     "        parts[root, file, paragraphs[…как у text]].\n",
+     runReadingCommand, "--scope --name --sex"},
 };
 
 } // namespace
@@ -62,9 +80,11 @@ const Command *findCommand(const QString &name) {
     return nullptr;
 }
 
-bool needsGui(const QString &name) { return name == QLatin1String("text"); }
+bool needsGui(const QString &name) { return name == QLatin1String("text") || name == QLatin1String("reading"); }
 
-CommandArgs parseCommandArgs(const QStringList &arguments) {
+CommandArgs parseCommandArgs(const QStringList &arguments, const Command *command) {
+    const QStringList own =
+        command ? QString::fromUtf8(command->valueOptions).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
     CommandArgs args;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
@@ -79,6 +99,15 @@ CommandArgs parseCommandArgs(const QStringList &arguments) {
             }
         } else if (arg.startsWith(QLatin1String("--data="))) {
             args.dataDir = arg.mid(7);
+        } else if (own.contains(arg)) {
+            if (i + 1 >= arguments.size()) {
+                printError(QStringLiteral("после %1 нужно значение").arg(arg));
+                args.badOption = true;
+            } else {
+                args.options.insert(arg, arguments[++i]);
+            }
+        } else if (own.contains(arg.section(QLatin1Char('='), 0, 0)) && arg.contains(QLatin1Char('='))) {
+            args.options.insert(arg.section(QLatin1Char('='), 0, 0), arg.section(QLatin1Char('='), 1));
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             printError(QStringLiteral("неизвестный параметр «%1»").arg(arg));
             args.badOption = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -11,6 +12,7 @@ struct CommandArgs {
     bool json = false;
     QString dataDir; // --data DIR: another data tree than the one beside the program
     QStringList items;
+    QMap<QString, QString> options; // the subcommand's own options that take a value, by name ("--scope")
     bool badOption = false;
 };
 
@@ -19,19 +21,22 @@ struct Command {
     const char *synopsis; // one line for the overview
     const char *help;     // the full text of "help SUBCOMMAND"
     int (*run)(const CommandArgs &args);
+    const char *valueOptions = ""; // its own options that take a value, blank-separated: "--scope --name"
 };
 
 std::span<const Command> commands();
 const Command *findCommand(const QString &name);
 
-// Splits the arguments after the subcommand name; reports unknown options.
-CommandArgs parseCommandArgs(const QStringList &arguments);
+// Splits the arguments after the subcommand name; reports unknown options and those of `command`
+// that lack their value.
+CommandArgs parseCommandArgs(const QStringList &arguments, const Command *command = nullptr);
 
 int runSigns(const CommandArgs &args);
 int runSquare(const CommandArgs &args);
 int runNameNumber(const CommandArgs &args);
 int runCatalogue(const CommandArgs &args);
 int runText(const CommandArgs &args);
+int runReadingCommand(const CommandArgs &args);
 
 // Subcommands that lay out text and so need the GUI library running (offscreen).
 bool needsGui(const QString &name);

@@ -78,5 +78,5 @@ int main(int argc, char *argv[]) {
     }
     if (arguments.contains(QLatin1String("--help")))
         return showHelp({name});
-    return command->run(parseCommandArgs(arguments));
+    return command->run(parseCommandArgs(arguments, command));
 }

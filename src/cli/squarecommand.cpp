@@ -1,13 +1,12 @@
 #include "cliio.h"
 #include "command.h"
 #include "jsonwriter.h"
+#include "outputjson.h"
 
 #include "engine/square.h"
 
 namespace zv::cli {
 namespace {
-
-QString plainCaption(const QString &caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 QString stars(int picture) {
     return QString(picture, QChar(u'★')) + QString(5 - picture, QChar(u'☆'));
@@ -27,20 +26,10 @@ int runSquare(const CommandArgs &args) {
         const auto ratings = rateSquare(digits);
         const QString iso = date->toString(Qt::ISODate);
         if (args.json) {
-            QStringList traits;
-            for (const TraitRating &r : ratings) {
-                traits << JsonObject()
-                              .add(QStringLiteral("digit"), r.digit)
-                              .add(QStringLiteral("caption"), plainCaption(r.caption))
-                              .add(QStringLiteral("count"), r.count)
-                              .add(QStringLiteral("picture"), r.picture)
-                              .add(QStringLiteral("hint"), r.hint)
-                              .toString();
-            }
             printLine(JsonObject()
                           .add(QStringLiteral("date"), iso)
                           .add(QStringLiteral("digits"), digits)
-                          .addRaw(QStringLiteral("traits"), jsonArray(traits))
+                          .addRaw(QStringLiteral("traits"), traitsJson(ratings))
                           .toString());
             continue;
         }

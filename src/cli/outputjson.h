@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/square.h"
+
+#include <QString>
+#include <array>
+
+class QTextDocument;
+
+namespace zv::cli {
+
+// The JSON shapes more than one subcommand prints.
+
+// A formatted text as an array of paragraphs: text, fragments[text, pointSize, bold, italic, underline].
+QString paragraphsJson(const QTextDocument &document);
+
+// The nine trait ratings: digit, caption (without its "&"), count, picture, hint.
+QString traitsJson(const std::array<TraitRating, 9> &ratings);
+
+// A trait's caption as text: the label's accelerator "&" left out.
+QString plainCaption(const QString &caption);
+
+} // namespace zv::cli
