@@ -318,6 +318,18 @@ const DatedFamily kDatedFamilies[] = {
     {"Зенд-Авесты/", KindZendAvest, nullptr, zendAvestSign, false},
 };
 
+// The faults of a text's date statements; `firstParagraph` is where a family that states its days gives them.
+QStringList dateFaults(const DatedFamily &rule, const QString &sign, const QStringList &lines,
+                       const QString &firstParagraph) {
+    DateStatementCheck check(QString::fromUtf8(rule.dir) + sign, sign, rule.signOfDay, rule.signOfYear);
+    for (const QString &line : lines)
+        check.readLine(line);
+    check.checkParts();
+    if (rule.statesItsDays)
+        check.checkStatesAllDays(firstParagraph);
+    return check.faults();
+}
+
 } // namespace
 
 class TestDataTree : public QObject {
@@ -413,14 +425,63 @@ private slots:
         const QStringList lines = sourceLines(dir + sign + QStringLiteral(".txt"));
         QVERIFY2(!lines.isEmpty(), qPrintable(dir + sign + QStringLiteral(".txt: missing")));
 
-        DateStatementCheck check(dir + sign, sign, rule.signOfDay, rule.signOfYear);
-        for (const QString &line : lines)
-            check.readLine(line);
-        check.checkParts();
-        if (rule.statesItsDays)
-            check.checkStatesAllDays(firstBodyLine(lines, rule.kind, dir, sign));
-        const QStringList &faults = check.faults();
+        const QStringList faults = dateFaults(rule, sign, lines, firstBodyLine(lines, rule.kind, dir, sign));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The check finds each kind of fault the texts once had, and passes their corrections. A row is
+    // one paragraph, which is also the text's first.
+    void dateStatementCheck_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<int>("faults");
+        enum { Zodiak, Druid, Vudu, Kelt, China, ZendAvest };
+        const auto row = [](const char *name, int family, const char *sign, const char *paragraph, int faults) {
+            QTest::newRow(name) << family << QString::fromUtf8(sign) << QString::fromUtf8(paragraph) << faults;
+        };
+        row("range and decans", Zodiak, "Лев",
+            "Лев — с 23 июля по 22 августа.#Декады: с 23 июля по 1 августа, с 2 августа по 11 августа, "
+            "с 12 августа по 22 августа.", 0);
+        row("range one day too long", Zodiak, "Лев", "Лев — с 23 июля по 23 августа.", 2);
+        row("capitalised months", Zodiak, "Лев", "Лев — с 23 Июля по 22 Августа.", 1);
+        row("from … to", Zodiak, "Близнецы", "Время от 22 мая до 21 июня.", 2);
+        row("month given once", Zodiak, "Овен", "Овен — с 21 марта по 20 апреля; первая декада с 21 по 31 марта.", 1);
+        row("decans with a gap", Zodiak, "Лев",
+            "Лев — с 23 июля по 22 августа.#с 23 июля по 1 августа, с 2 августа по 10 августа, "
+            "с 12 августа по 22 августа.", 1);
+        row("both ranges", Druid, "Жасмин", "Жасмин — с 1 мая по 14 мая и с 3 ноября по 11 ноября.", 0);
+        row("one range left out", Druid, "Жасмин", "Жасмин — с 3 ноября по 11 ноября.", 1);
+        row("ranges not joined", Druid, "Жасмин", "Жасмин — с 1 мая по 14 мая, а также с 3 ноября по 11 ноября.", 1);
+        row("birthday of another tree", Druid, "Тополь",
+            "Тополь — с 4 февраля по 8 февраля и с 5 августа по 13 августа. Зигмунд Фрейд (6 мая).", 1);
+        row("Old Style birthday", Druid, "Граб",
+            "Граб — с 4 июня по 13 июня и с 2 декабря по 11 декабря. Василий Кандинский (16 декабря).", 1);
+        row("day of no row", Druid, "Кипарис", "Кипарис — с 25 января по 3 февраля и с 26 июля по 4 августа.", 2);
+        row("days taken by an earlier row", Druid, "Клен", "Клён — с 11 апреля по 20 апреля и с 4 октября по 23 октября.", 2);
+        row("single day left out", Druid, "Яблоня", "Яблоня — с 23 декабря по 1 января и с 25 июня по 4 июля.", 1);
+        row("leap day", Druid, "Сосна",
+            "Сосна — с 19 февраля по 29 февраля и с 24 августа по 2 сентября. Джоаккино Россини (29 февраля 1792).", 0);
+        row("no such leap day", Druid, "Сосна",
+            "Сосна — с 19 февраля по 29 февраля и с 24 августа по 2 сентября. Некто (29 февраля 1793).", 1);
+        row("spirit's range", Vudu, "Йеманжа", "Йеманже отданы дни с 11 февраля по 19 февраля.", 0);
+        row("shared birthday", Kelt, "РОЗА", "С 13 августа по 23 августа — время розы. Хичкок и другие (оба 13 августа).", 0);
+        row("shared birthday outside", Kelt, "РОЗА", "С 13 августа по 23 августа — время розы. Двое (оба 12 августа).", 1);
+        row("rooster years", China, "Петух", "Рихард Вагнер и Джузеппе Верди (оба 1813), годы (1957, 2017).", 0);
+        row("ox year", China, "Петух", "Огюст Ренуар (1841).", 1);
+        row("life span", China, "Петух", "Огюст Ренуар (1841–1919).", 1);
+        row("one year of a list", China, "Тигр", "Тигр Воды (1962, 2023).", 1);
+        row("badger year", ZendAvest, "Барсук", "Родился (12 марта 1984).", 0);
+        row("camel year", ZendAvest, "Барсук", "Родился (1985).", 1);
+    }
+
+    void dateStatementCheck() {
+        QFETCH(int, family);
+        QFETCH(QString, sign);
+        QFETCH(QString, paragraph);
+        QFETCH(int, faults);
+        const QStringList found = dateFaults(kDatedFamilies[family], sign, {paragraph}, paragraph);
+        QVERIFY2(found.size() == faults, qPrintable(found.join(u'\n')));
     }
 
 public:
