@@ -1,0 +1,98 @@
+// A whole reading (every system and a name) against its floor: reading and decoding the same files
+// and putting their plain text into documents, with no heading recognised and no tree built.
+#include "reading/reading.h"
+#include "textlib/dataroot.h"
+#include "textlib/textfile.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+zv::ReadingRequest fullRequest() {
+    zv::ReadingRequest request;
+    request.birthDate = QDate(1985, 12, 25);
+    request.scope = zv::kScopeAll;
+    request.personName = QStringLiteral("Александр");
+    request.nameFile = QStringLiteral("Александр.rtf");
+    request.sex = zv::NameSex::Male;
+    return request;
+}
+
+struct ReadFiles {
+    QStringList texts;    // sign texts, the article and the fortune
+    QStringList plain;    // heading lists
+    QStringList pictures; // sign and star pictures
+};
+
+// The files the reading reads, taken from one run of it.
+ReadFiles filesOfReading() {
+    const zv::Reading reading = zv::runReading(fullRequest(), zv::TextFont::initial());
+    ReadFiles files;
+    for (const zv::ReadingPart &part : reading.parts) {
+        files.texts << zv::dataPath(part.file);
+        if (part.system && zv::systemInfo(*part.system).readsHeadingFile())
+            files.plain << zv::dataPath(zv::dirOf(*part.system) + part.sign + QStringLiteral(".pln"));
+    }
+    QSet<QString> pictures;
+    for (const zv::SignPicture &picture : reading.signPictures)
+        pictures.insert(picture.path);
+    for (const zv::StarPicture &star : reading.stars)
+        pictures.insert(star.path);
+    files.pictures = pictures.values();
+    return files;
+}
+
+void BM_FullReading(benchmark::State &state) {
+    const zv::ReadingRequest request = fullRequest();
+    const zv::TextFont font = zv::TextFont::initial();
+    for (auto _ : state) {
+        zv::Reading reading = zv::runReading(request, font);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(BM_FullReading)->Unit(benchmark::kMillisecond);
+
+void BM_RedisplayReading(benchmark::State &state) {
+    const zv::TextFont font = zv::TextFont::initial();
+    const zv::ReadingRecord record = zv::runReading(fullRequest(), font).record;
+    for (auto _ : state) {
+        zv::Reading reading = zv::redisplayReading(record, font);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(BM_RedisplayReading)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDecodeAndSetPlainText(benchmark::State &state) {
+    const ReadFiles files = filesOfReading();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QTextDocument>> documents;
+        for (const QString &path : files.texts) {
+            documents.push_back(std::make_unique<QTextDocument>());
+            documents.back()->setPlainText(zv::readTextLines(path).join(QLatin1Char('\n')));
+        }
+        for (const QString &path : files.plain)
+            benchmark::DoNotOptimize(zv::readCp1251Lines(path));
+        for (const QString &path : files.pictures)
+            benchmark::DoNotOptimize(QImage::fromData(zv::readDataFile(path)));
+        benchmark::DoNotOptimize(documents);
+    }
+}
+BENCHMARK(BM_ReadDecodeAndSetPlainText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    zv::setDataRoot(QStringLiteral(ZV_BIN_DIR));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
