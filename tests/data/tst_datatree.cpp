@@ -403,6 +403,18 @@ private slots:
         for (const char *picture : {"image.jpg", "image/title.jpg"})
             QVERIFY2(!QImage(dataPath(QString::fromUtf8(picture))).isNull(), picture);
         QVERIFY(QFileInfo::exists(dataPath(QStringLiteral("HELP/index.html"))));
+
+        // Each strip shows twelve different pictures, not one picture with twelve captions.
+        for (const QString &dir : {QStringLiteral("Зодиак/"), QStringLiteral("Китайский/")}) {
+            QList<QImage> strip;
+            for (const QString &sign : signsOfFamily(dir)) {
+                const QImage picture(dataPath(QStringLiteral("image/") + dir + sign + QStringLiteral(".jpg")));
+                QVERIFY2(!picture.isNull(), qPrintable(dir + sign));
+                QVERIFY2(!strip.contains(picture), qPrintable(dir + sign + QStringLiteral(": same picture as another sign")));
+                strip << picture;
+            }
+            QCOMPARE(strip.size(), 12);
+        }
     }
 
     // Every date range, bracketed birthday and bracketed birth year a sign text states agrees with the
@@ -516,6 +528,55 @@ public:
         for (const QString &line : lines)
             headingLines += keys.contains(lineKey(line)) ? 1 : 0;
         QVERIFY2(headingLines == count - 1, qPrintable(where + ": a heading is repeated as body text"));
+    }
+
+private slots:
+    // The short families read as written texts, not as a form filled in: every text has enough body, and
+    // no paragraph opening (its first two words) recurs in more than a third of a family's texts.
+    void shortFamiliesVariedAndFull_data() {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Майя") << QStringLiteral("Майя/") << int(KindMaja);
+        QTest::newRow("Древние славяне") << QStringLiteral("Древние славяне/") << int(KindSlav);
+        QTest::newRow("Кельты") << QStringLiteral("Кельты/") << int(KindTitleOnly);
+        QTest::newRow("Зенд-Авесты") << QStringLiteral("Зенд-Авесты/") << int(KindZendAvest);
+    }
+
+    void shortFamiliesVariedAndFull() {
+        QFETCH(QString, dir);
+        QFETCH(int, kind);
+        static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+        const TextForm form = kind == KindMaja ? TextForm::Reading : TextForm::Catalogue;
+        const QStringList signs = signsOfFamily(dir);
+        QHash<QString, int> textsOpenedBy;
+        for (const QString &sign : signs) {
+            const QStringList lines = sourceLines(dir + sign + QStringLiteral(".txt"));
+            HeadingList headings;
+            const int count = buildHeadingList(headings, lines, kind, dir, sign + QStringLiteral(".pln"), form);
+            int bodyLength = 0;
+            QSet<QString> openings;
+            for (const QString &line : lines) {
+                if (matchHeading(line, headings, count - 1, form).slot >= 0)
+                    continue;
+                bodyLength += int(line.size());
+                for (const QString &paragraph : line.split(u'#')) {
+                    QStringList words;
+                    for (auto it = word.globalMatch(paragraph.toLower()); it.hasNext() && words.size() < 2;)
+                        words << it.next().captured(0);
+                    if (words.size() == 2)
+                        openings.insert(words.join(u' '));
+                }
+            }
+            QVERIFY2(bodyLength >= 2500, qPrintable(dir + sign + QStringLiteral(": only %1 characters of body").arg(bodyLength)));
+            for (const QString &opening : openings)
+                ++textsOpenedBy[opening];
+        }
+        QVERIFY(signs.size() >= 12);
+        for (auto it = textsOpenedBy.cbegin(); it != textsOpenedBy.cend(); ++it) {
+            QVERIFY2(it.value() * 3 <= signs.size(),
+                     qPrintable(dir + QStringLiteral(": «%1…» opens paragraphs in %2 of %3 texts")
+                                          .arg(it.key()).arg(it.value()).arg(signs.size())));
+        }
     }
 };
 
