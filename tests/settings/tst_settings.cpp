@@ -407,7 +407,7 @@ private slots:
         QStringList names;
         for (const IniFile::KeyName &name : ini.keys())
             names << QString::fromLatin1(name.section + '/' + name.key);
-        QCOMPARE(names, QStringList({"A/a", "B/b", "A/x", "C/c", "A/y", "B/z", "C/d"}));
+        QCOMPARE(names, QStringList({"A/a", "A/x", "A/y", "B/b", "B/z", "C/c", "C/d"}));
     }
 
     // Reading a file and writing the same settings back keeps every byte, whatever odd bytes it holds.

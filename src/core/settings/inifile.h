@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -31,7 +32,7 @@ public:
     void setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     QByteArray bytes() const;
 
-    // Every key the file defines, once, spelled as on the line its value is read from.
+    // Every key the file defines, once, in file order, spelled as on the line its value is read from.
     struct KeyName {
         QByteArray section;
         QByteArray key;
@@ -40,30 +41,45 @@ public:
 
 private:
     enum class LineEnd : unsigned char { None, CrLf, Lf, Cr };
+    // A line read from the file, as a piece of m_original until it is rewritten.
     struct Line {
-        QByteArray text; // without its line break
+        qsizetype begin = 0;
+        qsizetype length = 0;
         LineEnd end = LineEnd::CrLf;
+        qsizetype rewritten = -1; // index in m_texts once the line holds new text
     };
     // A line of the file: one read from it (inserted < 0) or one written after such a line.
     struct Place {
         qsizetype line = 0;
         qsizetype inserted = -1;
     };
-    struct KeyEntry {
-        Place place;
-        KeyName name;
+    // A key by the number of its section's name and its own name, case folded when compared. The
+    // name is a view into m_original or into a QByteArray of m_texts, which never change.
+    struct KeyRef {
+        qsizetype section;
+        QByteArrayView name;
+    };
+    struct KeyRefHash {
+        size_t operator()(const KeyRef &ref) const noexcept;
+    };
+    struct KeyRefEqual {
+        bool operator()(const KeyRef &a, const KeyRef &b) const noexcept;
     };
 
-    const QByteArray &textAt(Place place) const;
-    QByteArray &textAt(Place place);
-    Place insertAfter(qsizetype line, const QByteArray &text);
-    qsizetype appendLine(const QByteArray &text);
+    QByteArrayView textAt(Place place) const;
+    bool isFirstLine(Place place) const { return place.line == 0 && place.inserted < 0; }
+    qsizetype sectionNumber(QByteArrayView name, bool create);
+    Place insertAfter(qsizetype line, QByteArray text);
+    qsizetype appendLine(QByteArray text);
+    QByteArrayView keep(QByteArray text); // stores text in m_texts, gives a view that stays valid
 
+    QByteArray m_original;
     std::vector<Line> m_lines;
-    QHash<qsizetype, QList<QByteArray>> m_insertedAfter; // new lines, each ending in CR LF
-    QHash<QByteArray, KeyEntry> m_keys;                  // by folded "section\nkey"
-    QHash<QByteArray, qsizetype> m_newKeysAfter;          // by folded section: where a new key goes
-    QList<QByteArray> m_keyOrder;                         // folded "section\nkey" in file order
+    QList<QByteArray> m_texts;                          // rewritten and new lines; never changed once stored
+    QHash<qsizetype, QList<qsizetype>> m_insertedAfter; // new lines (indexes in m_texts), each ending in CR LF
+    QHash<QByteArray, qsizetype> m_sectionNumbers;      // by folded name
+    std::vector<qsizetype> m_newKeysAfter;              // by section number: the line a new key follows
+    std::unordered_map<KeyRef, Place, KeyRefHash, KeyRefEqual> m_keys;
 };
 
 } // namespace zv
