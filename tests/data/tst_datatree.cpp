@@ -189,23 +189,26 @@ public:
         }
     }
 
-    // All of the sign's days, in the first paragraph: its ranges joined by « и », then its single days.
-    void checkStatesAllDays(const QString &line) {
+    // All of the sign's days in one paragraph of the text: its ranges joined by « и », and its single days.
+    void checkStatesAllDays(const QStringList &lines) {
         QStringList ranges;
-        for (const DayRun &run : m_runs) {
-            if (run.first != run.last) {
-                ranges << runText(run);
-            } else if (!line.contains(statementPattern(
-                           QStringLiteral("(?<!\\d)%1(?!\\w)").arg(QRegularExpression::escape(dayText(run.first)))))) {
-                fault(QStringLiteral("the first paragraph does not give «%1»").arg(dayText(run.first)));
-            }
-        }
+        QStringList days;
+        for (const DayRun &run : m_runs)
+            (run.first == run.last ? days : ranges) << runText(run);
         const QString forwards = ranges.join(QStringLiteral(" и "));
         std::reverse(ranges.begin(), ranges.end());
         const QString backwards = ranges.join(QStringLiteral(" и "));
-        if (!forwards.isEmpty() && !line.contains(forwards, Qt::CaseInsensitive) &&
-            !line.contains(backwards, Qt::CaseInsensitive))
-            fault(QStringLiteral("the first paragraph does not give «%1»").arg(forwards));
+        const auto givesAll = [&](const QString &line) {
+            if (!line.contains(forwards, Qt::CaseInsensitive) && !line.contains(backwards, Qt::CaseInsensitive))
+                return false;
+            return std::all_of(days.begin(), days.end(), [&](const QString &day) {
+                return line.contains(statementPattern(
+                    QStringLiteral("(?<!\\d)%1(?!\\w)").arg(QRegularExpression::escape(day))));
+            });
+        };
+        if (std::none_of(lines.begin(), lines.end(), givesAll))
+            fault(QStringLiteral("no paragraph gives all of its days: «%1»")
+                      .arg((forwards.isEmpty() ? days : QStringList{forwards} + days).join(QStringLiteral("», «"))));
     }
 
     const QStringList &faults() const { return m_faults; }
@@ -289,44 +292,31 @@ private:
     QStringList m_faults;
 };
 
-// The first paragraph after the title that is not a heading.
-QString firstBodyLine(const QStringList &lines, int kind, const QString &dir, const QString &base) {
-    HeadingList headings;
-    const int count = buildHeadingList(headings, lines, kind, dir, base + QStringLiteral(".pln"), TextForm::Catalogue);
-    for (const QString &line : lines) {
-        if (matchHeading(line, headings, count - 1, TextForm::Catalogue).slot < 0)
-            return line;
-    }
-    return {};
-}
-
 // The families whose texts state dates or birth years, and how the program gives their signs.
 struct DatedFamily {
     const char *dir;
-    HoroscopeKind kind;
     SignOfDay signOfDay;   // the date-range families
     SignOfYear signOfYear; // the year cycles
-    bool statesItsDays;    // its first paragraph gives all of the sign's days
 };
 
 const DatedFamily kDatedFamilies[] = {
-    {"Зодиак/", KindZodiak, [](const QDate &d) { return signsForDate(d).zodiak; }, nullptr, true},
-    {"Друиды/", KindDruid, [](const QDate &d) { return signsForDate(d).druid; }, nullptr, true},
-    {"Вуду/", KindVudu, [](const QDate &d) { return signsForDate(d).vudu; }, nullptr, false},
-    {"Кельты/", KindTitleOnly, [](const QDate &d) { return signsForDate(d).kelt; }, nullptr, true},
-    {"Китайский/", KindChina, nullptr, chinaSign, false},
-    {"Зенд-Авесты/", KindZendAvest, nullptr, zendAvestSign, false},
+    {"Зодиак/", [](const QDate &d) { return signsForDate(d).zodiak; }, nullptr},
+    {"Друиды/", [](const QDate &d) { return signsForDate(d).druid; }, nullptr},
+    {"Вуду/", [](const QDate &d) { return signsForDate(d).vudu; }, nullptr},
+    {"Кельты/", [](const QDate &d) { return signsForDate(d).kelt; }, nullptr},
+    {"Китайский/", nullptr, chinaSign},
+    {"Зенд-Авесты/", nullptr, zendAvestSign},
 };
 
-// The faults of a text's date statements; `firstParagraph` is where a family that states its days gives them.
-QStringList dateFaults(const DatedFamily &rule, const QString &sign, const QStringList &lines,
-                       const QString &firstParagraph) {
+// The faults of a text's date statements.
+QStringList dateFaults(const DatedFamily &rule, const QString &sign, const QStringList &lines) {
     DateStatementCheck check(QString::fromUtf8(rule.dir) + sign, sign, rule.signOfDay, rule.signOfYear);
     for (const QString &line : lines)
         check.readLine(line);
     check.checkParts();
-    if (rule.statesItsDays)
-        check.checkStatesAllDays(firstParagraph);
+    // A text of a date-range family gives all of its sign's days in one paragraph.
+    if (rule.signOfDay)
+        check.checkStatesAllDays(lines);
     return check.faults();
 }
 
@@ -418,7 +408,7 @@ private slots:
     }
 
     // Every date range, bracketed birthday and bracketed birth year a sign text states agrees with the
-    // calendar the program reads it by; the Zodiac and Druid texts open with all of their sign's days.
+    // calendar the program reads it by; the date-range texts give all of their sign's days in one paragraph.
     void calendarStatements_data() {
         QTest::addColumn<int>("family");
         QTest::addColumn<QString>("sign");
@@ -437,12 +427,12 @@ private slots:
         const QStringList lines = sourceLines(dir + sign + QStringLiteral(".txt"));
         QVERIFY2(!lines.isEmpty(), qPrintable(dir + sign + QStringLiteral(".txt: missing")));
 
-        const QStringList faults = dateFaults(rule, sign, lines, firstBodyLine(lines, rule.kind, dir, sign));
+        const QStringList faults = dateFaults(rule, sign, lines);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    // The check finds each kind of fault the texts once had, and passes their corrections. A row is
-    // one paragraph, which is also the text's first.
+    // The check finds each kind of fault the texts once had, and passes their corrections. A row is a
+    // text of one paragraph.
     void dateStatementCheck_data() {
         QTest::addColumn<int>("family");
         QTest::addColumn<QString>("sign");
@@ -492,7 +482,7 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, paragraph);
         QFETCH(int, faults);
-        const QStringList found = dateFaults(kDatedFamilies[family], sign, {paragraph}, paragraph);
+        const QStringList found = dateFaults(kDatedFamilies[family], sign, {paragraph});
         QVERIFY2(found.size() == faults, qPrintable(found.join(u'\n')));
     }
 
