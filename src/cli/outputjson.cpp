@@ -53,6 +53,8 @@ QString traitsJson(const std::array<TraitRating, 9> &ratings) {
     return jsonArray(traits);
 }
 
-QString plainCaption(const QString &caption) { return QString(caption).remove(QLatin1Char('&')); }
+QString plainCaption(const QString &caption) {
+    return QString(caption).remove(QLatin1Char('&'));
+}
 
 } // namespace zv::cli

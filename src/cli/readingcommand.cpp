@@ -15,8 +15,8 @@ namespace zv::cli {
 namespace {
 
 // The scope names of --scope, by scope number.
-constexpr const char *kScopeNames[] = {"all",    "zodiac", "chinese", "zend-avesta", "voodoo",
-                                       "druid",  "maya",   "slavic",  "celtic",      "name"};
+constexpr const char *kScopeNames[] = {"all",   "zodiac", "chinese", "zend-avesta", "voodoo",
+                                       "druid", "maya",   "slavic",  "celtic",      "name"};
 
 std::optional<int> parseScope(const QString &text) {
     for (int scope = 0; scope <= kScopeName; ++scope) {
@@ -45,8 +45,9 @@ std::optional<ChosenName> findName(const QString &name, NameSex sex) {
         if (splitIndexLine(line).name == name)
             return chosenNameOfItem(dialogItemText(line));
     }
-    printError(QStringLiteral("в списке %1 имён нет имени «%2»")
-                   .arg(sex == NameSex::Female ? QStringLiteral("женских") : QStringLiteral("мужских"), name));
+    printError(
+        QStringLiteral("в списке %1 имён нет имени «%2»")
+            .arg(sex == NameSex::Female ? QStringLiteral("женских") : QStringLiteral("мужских"), name));
     return std::nullopt;
 }
 
@@ -135,8 +136,10 @@ int runReadingCommand(const CommandArgs &args) {
         return ExitBadInput;
     }
     const std::optional<QDate> date = parseDateItem(args.items.first());
-    const std::optional<int> scope = parseScope(args.options.value(QStringLiteral("--scope"), QStringLiteral("all")));
-    const std::optional<NameSex> sex = parseSex(args.options.value(QStringLiteral("--sex"), QStringLiteral("male")));
+    const std::optional<int> scope =
+        parseScope(args.options.value(QStringLiteral("--scope"), QStringLiteral("all")));
+    const std::optional<NameSex> sex =
+        parseSex(args.options.value(QStringLiteral("--sex"), QStringLiteral("male")));
     if (!date || !scope || !sex)
         return ExitBadInput;
     const QString name = args.options.value(QStringLiteral("--name"));

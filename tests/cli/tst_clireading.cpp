@@ -11,7 +11,9 @@
 
 namespace {
 
-QString readingFixture() { return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading"); }
+QString readingFixture() {
+    return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading");
+}
 
 QJsonObject jsonOf(const CliResult &result) {
     QJsonParseError error;
@@ -34,21 +36,24 @@ QString partText(const QJsonObject &part) {
 class TestCliReading : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // The whole reading of the real data tree: keys, record, tree in node order, parts in root order,
     // and every section's position at its heading in its part's text.
     void fullReadingAsJson() {
-        const CliResult result = runCli({"reading", "--json", "--name", "Анна", "--sex", "female", "1985-12-25"});
+        const CliResult result =
+            runCli({"reading", "--json", "--name", "Анна", "--sex", "female", "1985-12-25"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines().size(), 1);
         const QJsonObject reading = jsonOf(result);
-        QCOMPARE(reading.keys(), QStringList({"date", "digits", "nameNumber", "parts", "record", "scope", "traits", "tree"}));
+        QCOMPARE(reading.keys(),
+                 QStringList({"date", "digits", "nameNumber", "parts", "record", "scope", "traits", "tree"}));
         QCOMPARE(reading.value("date").toString(), QStringLiteral("1985-12-25"));
         QCOMPARE(reading.value("scope").toInt(-1), 0);
         QCOMPARE(reading.value("nameNumber").toInt(), 3);
         QCOMPARE(reading.value("digits").toString(), QStringLiteral("25121985246268"));
         QCOMPARE(reading.value("traits").toArray().size(), 9);
-        QCOMPARE(reading.value("traits").toArray().at(1).toObject().value("hint").toString(), QStringLiteral("Экстрасенс"));
+        QCOMPARE(reading.value("traits").toArray().at(1).toObject().value("hint").toString(),
+                 QStringLiteral("Экстрасенс"));
 
         const QJsonObject record = reading.value("record").toObject();
         QCOMPARE(record.size(), 11);
@@ -62,9 +67,10 @@ private slots:
         QStringList roots;
         for (const QJsonValue &part : parts)
             roots << part.toObject().value("root").toString();
-        QCOMPARE(roots, QStringList({"Знак Зодиака", "Китайский гороскоп", "Гороскоп Майя", "Гороскоп Зенд-Авесты",
-                                     "Гороскоп Друидов", "Гороскоп Вуду", "Гороскоп Древних славян", "Гороскоп Кельтов",
-                                     "Тайна имени", "Гадание по имени"}));
+        QCOMPARE(roots,
+                 QStringList({"Знак Зодиака", "Китайский гороскоп", "Гороскоп Майя", "Гороскоп Зенд-Авесты",
+                              "Гороскоп Друидов", "Гороскоп Вуду", "Гороскоп Древних славян",
+                              "Гороскоп Кельтов", "Тайна имени", "Гадание по имени"}));
         QCOMPARE(parts.at(0).toObject().value("file").toString(), QStringLiteral("Зодиак/Козерог.rtf"));
         QCOMPARE(parts.at(9).toObject().value("file").toString(), QStringLiteral("Число Имени/3.rtf"));
 
@@ -94,7 +100,8 @@ private slots:
     }
 
     void oneSystemWithAName() {
-        const CliResult result = runCli({"reading", "--json", "--scope", "zodiac", "--name", "Иван", "1980-01-01"});
+        const CliResult result =
+            runCli({"reading", "--json", "--scope", "zodiac", "--name", "Иван", "1980-01-01"});
         QCOMPARE(result.exitCode, 0);
         const QJsonObject reading = jsonOf(result);
         QVERIFY(reading.value("nameNumber").isNull());
@@ -117,15 +124,18 @@ private slots:
     void badInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named"); // what the message names
-        QTest::newRow("unknown name") << QStringList{"--name", "Нетакогоимени", "1985-12-25"} << "Нетакогоимени";
-        QTest::newRow("female name in the male list") << QStringList{"--name", "Анна", "1985-12-25"} << "Анна";
+        QTest::newRow("unknown name")
+            << QStringList{"--name", "Нетакогоимени", "1985-12-25"} << "Нетакогоимени";
+        QTest::newRow("female name in the male list")
+            << QStringList{"--name", "Анна", "1985-12-25"} << "Анна";
         QTest::newRow("scope 10") << QStringList{"--scope", "10", "1985-12-25"} << "10";
         QTest::newRow("scope word") << QStringList{"--scope", "stars", "1985-12-25"} << "stars";
         QTest::newRow("after the last date") << QStringList{"2007-12-02"} << "2007-12-02";
         QTest::newRow("no such month") << QStringList{"1985-13-01"} << "1985-13-01";
         QTest::newRow("no date") << QStringList{} << "дату";
         QTest::newRow("bad sex") << QStringList{"--sex", "both", "1985-12-25"} << "both";
-        QTest::newRow("name scope without a name") << QStringList{"--scope", "name", "1985-12-25"} << "--name";
+        QTest::newRow("name scope without a name")
+            << QStringList{"--scope", "name", "1985-12-25"} << "--name";
         QTest::newRow("option without value") << QStringList{"1985-12-25", "--scope"} << "--scope";
     }
     void badInput() {

@@ -20,7 +20,9 @@ namespace {
 // 1 January 1980: a Zodiac and a Druid date only the fallbacks cover, the first rows of Voodoo and Celtic.
 const QDate kNewYear(1980, 1, 1);
 
-QString fixtureTree() { return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading/"); }
+QString fixtureTree() {
+    return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading/");
+}
 
 ReadingRequest request(int scope, const QString &name = QStringLiteral("Иван"), QDate date = kNewYear) {
     ReadingRequest r;
@@ -68,7 +70,7 @@ const QString kFortune = QStringLiteral("Гадание по имени");
 struct RecordingProgress : ReadingProgress {
     struct Stage {
         QString label;
-        int maximum = 0;       // the bar's maximum when it first moved under this label
+        int maximum = 0;      // the bar's maximum when it first moved under this label
         QList<int> positions; // each position reached by a step or a jump, the resets to 0 left out
     };
     QList<Stage> stages;
@@ -116,7 +118,8 @@ struct SpoiltTree {
         QDirIterator it(fixtureTree(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
-            const QString target = dir.path() + QLatin1Char('/') + QDir(fixtureTree()).relativeFilePath(source);
+            const QString target =
+                dir.path() + QLatin1Char('/') + QDir(fixtureTree()).relativeFilePath(source);
             QDir().mkpath(QFileInfo(target).path());
             QFile::copy(source, target);
         }
@@ -139,7 +142,7 @@ QString fileErrorOf(const std::function<void()> &action) {
 class TestReading : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { setDataRoot(fixtureTree()); }
     void cleanupTestCase() { setDataRoot(QString()); }
 
@@ -182,7 +185,8 @@ private slots:
         QTest::addColumn<QStringList>("filled"); // the record's members that are not empty
         const QStringList signs{"ZodiakSign", "ChinaSign", "VuduSign", "KeltSign",
                                 "DruidSign",  "MajaSign",  "SlavSign", "ZendAvestSign"};
-        QTest::newRow("0 with a name") << 0 << "Иван" << signs + QStringList{"PersonName", "NameFile", "NameDir"};
+        QTest::newRow("0 with a name")
+            << 0 << "Иван" << signs + QStringList{"PersonName", "NameFile", "NameDir"};
         QTest::newRow("0, no name") << 0 << "" << signs;
         QTest::newRow("1 with a name") << 1 << "Иван" << QStringList{"ZodiakSign"};
         QTest::newRow("3") << 3 << "Иван" << QStringList{"ZendAvestSign"};
@@ -195,10 +199,12 @@ private slots:
         QFETCH(QStringList, filled);
         const ReadingRecord record = runReading(request(scope, name), TextFont::initial()).record;
         const QList<std::pair<QString, QString>> members{
-            {"ZodiakSign", record.zodiakSign}, {"ChinaSign", record.chinaSign},   {"VuduSign", record.vuduSign},
-            {"KeltSign", record.keltSign},     {"DruidSign", record.druidSign},   {"MajaSign", record.majaSign},
+            {"ZodiakSign", record.zodiakSign}, {"ChinaSign", record.chinaSign},
+            {"VuduSign", record.vuduSign},     {"KeltSign", record.keltSign},
+            {"DruidSign", record.druidSign},   {"MajaSign", record.majaSign},
             {"SlavSign", record.slavSign},     {"ZendAvestSign", record.zendAvestSign},
-            {"PersonName", record.personName}, {"NameFile", record.nameFile}, {"NameDir", record.nameDir}};
+            {"PersonName", record.personName}, {"NameFile", record.nameFile},
+            {"NameDir", record.nameDir}};
         QStringList actual;
         for (const auto &[key, value] : members) {
             if (!value.isEmpty())
@@ -234,18 +240,50 @@ private slots:
     // Run order, the parent rule (a sub-section under the section before it) and the name parts.
     void wholeTree() {
         const Reading reading = runReading(request(0), TextFont::initial());
-        const QStringList expected{
-            "Знак Зодиака", "  Козерог", "  Общая характеристика", "  Стихия", "    Планета-покровитель",
-            "  Характер", "Китайский гороскоп", "  Обезьяна", "  Символ года", "  Стихии", "  Обезьяна Металла",
-            "  Обезьяна Воды", "  Характер", "    Обезьяна Дерева", "    Обезьяна Огня", "  Обезьяна Земли",
-            "  Совместимость", "Гороскоп Майя", "  Дорога", "  Видные представители дня-знака ",
-            "Гороскоп Зенд-Авесты", "  Белка", "  Символика знака", "  Характеристика личности",
-            "  В Белка родились:", "Гороскоп Друидов", "  Яблоня", "  Основные черты характера",
-            "  Любовь и брак", "Гороскоп Вуду", "  Мадмуазель Шарлот", "  Цвет:",
-            "  Призывание Мадмуазель Шарлот", "Гороскоп Древних славян", "  Январь", "  Украшения",
-            "Гороскоп Кельтов", "  ГОРЕЧАВКА ЖЕЛТАЯ", "Тайна имени", "  Иван",
-            "  Значение и происхождение имени:", "  Энергетика и Карма имени:", "  Празднуем именины:",
-            "Гадание по имени"};
+        const QStringList expected{"Знак Зодиака",
+                                   "  Козерог",
+                                   "  Общая характеристика",
+                                   "  Стихия",
+                                   "    Планета-покровитель",
+                                   "  Характер",
+                                   "Китайский гороскоп",
+                                   "  Обезьяна",
+                                   "  Символ года",
+                                   "  Стихии",
+                                   "  Обезьяна Металла",
+                                   "  Обезьяна Воды",
+                                   "  Характер",
+                                   "    Обезьяна Дерева",
+                                   "    Обезьяна Огня",
+                                   "  Обезьяна Земли",
+                                   "  Совместимость",
+                                   "Гороскоп Майя",
+                                   "  Дорога",
+                                   "  Видные представители дня-знака ",
+                                   "Гороскоп Зенд-Авесты",
+                                   "  Белка",
+                                   "  Символика знака",
+                                   "  Характеристика личности",
+                                   "  В Белка родились:",
+                                   "Гороскоп Друидов",
+                                   "  Яблоня",
+                                   "  Основные черты характера",
+                                   "  Любовь и брак",
+                                   "Гороскоп Вуду",
+                                   "  Мадмуазель Шарлот",
+                                   "  Цвет:",
+                                   "  Призывание Мадмуазель Шарлот",
+                                   "Гороскоп Древних славян",
+                                   "  Январь",
+                                   "  Украшения",
+                                   "Гороскоп Кельтов",
+                                   "  ГОРЕЧАВКА ЖЕЛТАЯ",
+                                   "Тайна имени",
+                                   "  Иван",
+                                   "  Значение и происхождение имени:",
+                                   "  Энергетика и Карма имени:",
+                                   "  Празднуем именины:",
+                                   "Гадание по имени"};
         QCOMPARE(outline(reading.tree), expected);
         QCOMPARE(reading.tree[4].level, 2);
         for (const ReadingPart &part : reading.parts)
@@ -292,9 +330,11 @@ private slots:
         QTest::addColumn<QList<int>>("positions");
         QTest::newRow("Zodiac fallback") << kNewYear << "Поиск по Зодиаку " << 12 << countUpTo(12);
         QTest::newRow("Zodiac first row") << QDate(1980, 4, 5) << "Поиск по Зодиаку " << 12 << QList<int>{12};
-        QTest::newRow("Zodiac third row") << QDate(1980, 6, 1) << "Поиск по Зодиаку " << 12 << QList<int>{1, 2, 12};
+        QTest::newRow("Zodiac third row")
+            << QDate(1980, 6, 1) << "Поиск по Зодиаку " << 12 << QList<int>{1, 2, 12};
         QTest::newRow("Voodoo first row") << kNewYear << "Поиск по гороскопу Вуду " << 36 << QList<int>{36};
-        QTest::newRow("Celtic first row") << kNewYear << "Поиск по Кельтскому гороскопу " << 36 << QList<int>{36};
+        QTest::newRow("Celtic first row")
+            << kNewYear << "Поиск по Кельтскому гороскопу " << 36 << QList<int>{36};
         QTest::newRow("Druid fallback") << kNewYear << "Поиск по гороскопу Друидов " << 40 << countUpTo(40);
     }
     void progressOfSearches() {
@@ -318,9 +358,9 @@ private slots:
         // Козерог has 11 lines; Иван 7, then the fortune 2 under the same label.
         QTest::newRow("1") << 1 << QStringList{"Загрузка Зодиака"} << countUpTo(11);
         QTest::newRow("9") << 9 << QStringList{"Тайна имени"} << countUpTo(7) + countUpTo(2);
-        QTest::newRow("0") << 0
-                           << QStringList{"Загрузка Зодиака", kChina, kMaja, kZend, kDruid, kVudu, kSlav, kKelt, kName}
-                           << countUpTo(11);
+        QTest::newRow("0")
+            << 0 << QStringList{"Загрузка Зодиака", kChina, kMaja, kZend, kDruid, kVudu, kSlav, kKelt, kName}
+            << countUpTo(11);
     }
     void progressLabels() {
         QFETCH(int, scope);
@@ -328,8 +368,8 @@ private slots:
         QFETCH(QList<int>, firstPositions);
         RecordingProgress progress;
         runReading(request(scope), TextFont::initial(), &progress);
-        const QStringList searches{"Поиск по Зодиаку ", "Поиск по гороскопу Вуду ", "Поиск по Кельтскому гороскопу ",
-                                   "Поиск по гороскопу Друидов "};
+        const QStringList searches{"Поиск по Зодиаку ", "Поиск по гороскопу Вуду ",
+                                   "Поиск по Кельтскому гороскопу ", "Поиск по гороскопу Друидов "};
         QCOMPARE(progress.labels(), searches + texts);
         QCOMPARE(progress.stage(texts.first())->positions, firstPositions);
     }
@@ -446,6 +486,14 @@ private slots:
         QCOMPARE(error, QStringLiteral("Cannot open file ") + dataPath("DataNM/" + nameFile));
     }
 
+    // With neither sex ticked the article is looked for at the top of the data tree, and is not there.
+    void noSexChosen() {
+        ReadingRequest r = request(9);
+        r.sex = NameSex::None;
+        QCOMPARE(fileErrorOf([&] { runReading(r, TextFont::initial()); }),
+                 QStringLiteral("Cannot open file ") + dataPath("Иван.rtf"));
+    }
+
     void plainFileNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("plain");
@@ -471,10 +519,18 @@ private slots:
         QTest::addColumn<QString>("personName");
         QTest::addColumn<QString>("nameFile");
         const QString pad(70, QLatin1Char(' '));
-        QTest::newRow("name") << "Анна" + pad + "Анна.rtf" << "Анна" << "Анна.rtf";
-        QTest::newRow("blank item") << " " << "" << "";
-        QTest::newRow("no item") << "" << "" << "";
-        QTest::newRow("two words") << "Анна Мария" + pad + "АннаМария.rtf" << "Анна" << "АннаМария.rtf";
+        QTest::newRow("name") << "Анна" + pad + "Анна.rtf"
+                              << "Анна"
+                              << "Анна.rtf";
+        QTest::newRow("blank item") << " "
+                                    << ""
+                                    << "";
+        QTest::newRow("no item") << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("two words") << "Анна Мария" + pad + "АннаМария.rtf"
+                                   << "Анна"
+                                   << "АннаМария.rtf";
     }
     void chosenName() {
         QFETCH(QString, item);
@@ -495,8 +551,8 @@ private slots:
         entries[4] = {"Подраздел", 2, 20};
         entries[5] = {"Нулевой уровень", 0, 30};
         tree.addSectionNodes(1, 6);
-        QCOMPARE(outline(tree.nodes()),
-                 QStringList({"Корень", "  Подраздел без раздела", "  Раздел", "    Подраздел", "  Нулевой уровень"}));
+        QCOMPARE(outline(tree.nodes()), QStringList({"Корень", "  Подраздел без раздела", "  Раздел",
+                                                     "    Подраздел", "  Нулевой уровень"}));
         QCOMPARE(tree.nodes()[2].pos, 10);
     }
 
@@ -506,9 +562,11 @@ private slots:
         for (int i = 0; i < kMaxSectionNodes - 2; ++i)
             tree.addRoot(QStringLiteral("Корень %1").arg(i), i);
         tree.addRoot("Последний", kMaxSectionNodes - 2);
-        const QStringList lines{"Дуб", "Основные черты характера", "Текст.", "Психологический портрет", "Текст."};
+        const QStringList lines{"Дуб", "Основные черты характера", "Текст.", "Психологический портрет",
+                                "Текст."};
         HeadingList headings;
-        const int count = buildHeadingList(headings, lines, KindDruid, QString(), QString(), TextForm::Reading);
+        const int count =
+            buildHeadingList(headings, lines, KindDruid, QString(), QString(), TextForm::Reading);
         QTextDocument document;
         const int first = kMaxSectionNodes - 1;
         const int end = renderReadingText(0, document, lines, tree.entries(), first, count - 1, headings,
@@ -551,7 +609,8 @@ private slots:
             const QTextCharFormat title = again.parts[i].document->begin().begin().fragment().charFormat();
             QCOMPARE(title.fontPointSize(), 25.0);
             if (again.parts[i].role != PartRole::NameFortune)
-                labels << (again.parts[i].system == System::Zodiac ? "Загрузка Зодиака" : again.parts[i].rootText);
+                labels << (again.parts[i].system == System::Zodiac ? "Загрузка Зодиака"
+                                                                   : again.parts[i].rootText);
         }
         QCOMPARE(progress.labels(), labels);
         QVERIFY(again.signPictures.empty());

@@ -23,7 +23,7 @@ QStringList readPartText(const QString &dir, const QString &fileName) {
 
 // The formatter's progress on the reading's bar: each text starts the bar at 0 with one step per line.
 class FormatterProgress final : public ProgressSink {
-public:
+  public:
     explicit FormatterProgress(ReadingProgress &progress) : m_progress(progress) {}
     void setMaximum(int maximum) override {
         m_progress.setPosition(0);
@@ -32,7 +32,7 @@ public:
     }
     void step() override { m_progress.step(); }
 
-private:
+  private:
     ReadingProgress &m_progress;
 };
 
@@ -73,7 +73,8 @@ int PartBuilder::addHoroscopePart(System system, const QString &sign) {
                     std::move(document), rootNode});
 }
 
-int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFile, const QString &personName) {
+int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFile,
+                                const QString &personName) {
     const std::optional<NameSex> sex = sexOfStoredNameDir(storedDir);
     const QString dir = nameDirPath(storedDir);
     if (!sex)
@@ -89,8 +90,8 @@ int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFil
     const int count = buildHeadingList(headings, lines, KindNames, dir, QString(), TextForm::Reading);
     auto document = std::make_shared<QTextDocument>();
     FormatterProgress lineProgress(m_progress);
-    const int end =
-        renderReadingText(0, *document, lines, m_tree.entries(), first, count - 1, headings, m_font, &lineProgress);
+    const int end = renderReadingText(0, *document, lines, m_tree.entries(), first, count - 1, headings,
+                                      m_font, &lineProgress);
     m_tree.addSectionNodes(first, end);
     m_nextEntry = m_tree.nodeCount();
 
@@ -112,8 +113,8 @@ int PartBuilder::addNameFortune(int nameNumber, const QString &storedDir, const 
     renderReadingText(0, *document, lines, m_tree.entries(), m_nextEntry, count - 1, headings, m_font,
                       &lineProgress);
 
-    return addPart({PartRole::NameFortune, std::nullopt, fortuneRootText(), personName, fortuneDir() + fileName,
-                    std::move(document), rootNode});
+    return addPart({PartRole::NameFortune, std::nullopt, fortuneRootText(), personName,
+                    fortuneDir() + fileName, std::move(document), rootNode});
 }
 
 } // namespace zv

@@ -41,7 +41,7 @@ struct ReadingPart {
     std::optional<System> system; // the horoscope system or name directory; empty for the fortune
     QString rootText;             // its root in the tree; the reading view finds the pane by it
     QString sign;                 // the sign; the person's name for the two name parts
-    QString file;                 // relative to the data root, "/" separators: "Зодиак/Козерог.rtf"
+    QString file; // relative to the data root, "/" separators: "Зодиак/Козерог.rtf"
     std::shared_ptr<QTextDocument> document; // the pane's text, formatted in the reading's font
     int rootNode = -1;                       // its root's index in the tree
 };
@@ -52,8 +52,8 @@ struct Reading {
     ReadingRecord record;
     QString squareDigits;
     std::array<TraitRating, 9> traits;
-    std::array<StarPicture, 9> stars;  // stars[d - 1] belongs to traits[d - 1]
-    std::optional<int> nameNumber;     // empty when the reading has no name step
+    std::array<StarPicture, 9> stars;      // stars[d - 1] belongs to traits[d - 1]
+    std::optional<int> nameNumber;         // empty when the reading has no name step
     std::vector<SignPicture> signPictures; // Zodiac, then Chinese, for those in scope
     std::vector<ReadingPart> parts;        // in the order the run builds them
     std::vector<TreeNode> tree;            // in node order
@@ -74,7 +74,8 @@ Reading runReading(const ReadingRequest &request, const TextFont &font, ReadingP
 // Formats the texts of a shown reading again, from its record only, in the run's order, so the tree
 // equals the run's. No sign is looked up; the request, the square and the pictures stay empty (take
 // them over with carryOverUnchanged). FileError as runReading.
-Reading redisplayReading(const ReadingRecord &record, const TextFont &font, ReadingProgress *progress = nullptr);
+Reading redisplayReading(const ReadingRecord &record, const TextFont &font,
+                         ReadingProgress *progress = nullptr);
 
 // Copies what a re-display leaves alone (request, square, star and sign pictures) from the shown reading.
 void carryOverUnchanged(Reading &redisplayed, const Reading &shown);

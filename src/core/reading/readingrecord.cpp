@@ -6,44 +6,42 @@ namespace {
 const QString kMaleDir = QStringLiteral("DataNM\\");
 const QString kFemaleDir = QStringLiteral("DataNW\\");
 
+const std::pair<System, QString ReadingRecord::*> kSignMembers[] = {
+    {System::Zodiac, &ReadingRecord::zodiakSign}, {System::China, &ReadingRecord::chinaSign},
+    {System::Maja, &ReadingRecord::majaSign},     {System::ZendAvest, &ReadingRecord::zendAvestSign},
+    {System::Druid, &ReadingRecord::druidSign},   {System::Vudu, &ReadingRecord::vuduSign},
+    {System::Slav, &ReadingRecord::slavSign},     {System::Kelt, &ReadingRecord::keltSign},
+};
+
+// The member that holds a system's sign; none for the name directories.
+QString ReadingRecord::*signMember(System system) {
+    for (const auto &[owner, member] : kSignMembers) {
+        if (owner == system)
+            return member;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString ReadingRecord::sign(System system) const {
-    switch (system) {
-    case System::Zodiac: return zodiakSign;
-    case System::China: return chinaSign;
-    case System::Maja: return majaSign;
-    case System::ZendAvest: return zendAvestSign;
-    case System::Druid: return druidSign;
-    case System::Vudu: return vuduSign;
-    case System::Slav: return slavSign;
-    case System::Kelt: return keltSign;
-    case System::MaleNames:
-    case System::FemaleNames: break;
-    }
-    return {};
+    QString ReadingRecord::*member = signMember(system);
+    return member ? this->*member : QString();
 }
 
 void ReadingRecord::setSign(System system, const QString &sign) {
-    switch (system) {
-    case System::Zodiac: zodiakSign = sign; break;
-    case System::China: chinaSign = sign; break;
-    case System::Maja: majaSign = sign; break;
-    case System::ZendAvest: zendAvestSign = sign; break;
-    case System::Druid: druidSign = sign; break;
-    case System::Vudu: vuduSign = sign; break;
-    case System::Slav: slavSign = sign; break;
-    case System::Kelt: keltSign = sign; break;
-    case System::MaleNames:
-    case System::FemaleNames: break;
-    }
+    if (QString ReadingRecord::*member = signMember(system))
+        this->*member = sign;
 }
 
 QString storedNameDir(NameSex sex) {
     switch (sex) {
-    case NameSex::Male: return kMaleDir;
-    case NameSex::Female: return kFemaleDir;
-    case NameSex::None: break;
+    case NameSex::Male:
+        return kMaleDir;
+    case NameSex::Female:
+        return kFemaleDir;
+    case NameSex::None:
+        break;
     }
     return {};
 }
@@ -60,14 +58,19 @@ std::optional<NameSex> sexOfStoredNameDir(const QString &storedDir) {
 
 std::optional<System> nameSystemOf(NameSex sex) {
     switch (sex) {
-    case NameSex::Male: return System::MaleNames;
-    case NameSex::Female: return System::FemaleNames;
-    case NameSex::None: break;
+    case NameSex::Male:
+        return System::MaleNames;
+    case NameSex::Female:
+        return System::FemaleNames;
+    case NameSex::None:
+        break;
     }
     return std::nullopt;
 }
 
-QString nameDirPath(const QString &storedDir) { return QString(storedDir).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString nameDirPath(const QString &storedDir) {
+    return QString(storedDir).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 
 bool isPlainFileName(const QString &fileName) {
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
