@@ -568,6 +568,20 @@ private slots:
                                           .arg(it.key()).arg(it.value()).arg(signs.size())));
         }
     }
+
+    // The male names a user types first are there, each article with its title and the six name headings.
+    void maleNamesComplete() {
+        const QStringList lines = readIndexLines(dataPath(QStringLiteral("DataNM/pskNM.find")));
+        QVERIFY2(lines.size() >= 250, qPrintable(QStringLiteral("%1 male names").arg(lines.size())));
+        const QList<int> titleAndSixHeadings{0, 1, 2, 3, 4, 5, 6};
+        for (const QString &line : lines) {
+            const QString name = splitIndexLine(line).name;
+            const QStringList text = readTextLines(dataPath(QStringLiteral("DataNM/") + name + QStringLiteral(".rtf")));
+            int count = 0;
+            const QList<int> matched = matchedSlots(text, KindNames, QStringLiteral("DataNM/"), name, TextForm::Catalogue, &count);
+            QVERIFY2(matched == titleAndSixHeadings, qPrintable(QStringLiteral("DataNM/") + name));
+        }
+    }
 };
 
 QTEST_MAIN(TestDataTree)
