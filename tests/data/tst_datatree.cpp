@@ -582,6 +582,21 @@ private slots:
             QVERIFY2(matched == titleAndSixHeadings, qPrintable(QStringLiteral("DataNM/") + name));
         }
     }
+
+    // The female names a user types first are there, each article with its title and the six name headings.
+    void femaleNamesComplete() {
+        const QString dir = QStringLiteral("DataNW/");
+        const QStringList lines = readIndexLines(dataPath(dir + QStringLiteral("pskNW.find")));
+        QVERIFY2(lines.size() >= 250, qPrintable(QStringLiteral("%1 female names").arg(lines.size())));
+        const QList<int> titleAndSixHeadings{0, 1, 2, 3, 4, 5, 6};
+        for (const QString &line : lines) {
+            const QString name = splitIndexLine(line).name;
+            const QStringList text = readTextLines(dataPath(dir + name + QStringLiteral(".rtf")));
+            int count = 0;
+            QVERIFY2(matchedSlots(text, KindNames, dir, name, TextForm::Catalogue, &count) == titleAndSixHeadings,
+                     qPrintable(dir + name));
+        }
+    }
 };
 
 QTEST_MAIN(TestDataTree)
