@@ -22,8 +22,8 @@ private:
 // directory. Writing changes only the lines it writes; the rest of the file stays byte for byte.
 class SettingsFile {
 public:
-    static constexpr int kMaxBookmarks = zv::kMaxBookmarks;
-    static constexpr int kMaxPointSize = zv::kMaxPointSize;
+    static constexpr int kMaxBookmarks = kBookmarkStoreSlots;
+    static constexpr int kMaxPointSize = kLargestPointSize;
     // A larger file is neither read nor replaced.
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 

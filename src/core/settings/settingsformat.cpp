@@ -101,15 +101,15 @@ Settings readSettings(const QByteArray &fileBytes) {
     font.underline = reader.integer(kFont, "Underline", 0) != 0;
     font.strikeOut = reader.integer(kFont, "StrikeOut", 0) != 0;
     // A size of zero or below is passed on as it is; the font's user decides what it means.
-    font.pointSize = std::min(reader.integer(kFont, "Size", kDefaultPointSize), kMaxPointSize);
+    font.pointSize = std::min(reader.integer(kFont, "Size", kDefaultPointSize), kLargestPointSize);
     // A missing key is navy; any other text that is not one of the indexes 2..16 is black.
     const auto color = reader.value(kFont, "Color");
     font.color = colorOfIndex(color ? toInt(color).value_or(0) : kDefaultColorIndex);
 
     settings.themeClass = reader.integer(kTheme, "Class", kDefaultThemeClass);
 
-    // The store has kMaxBookmarks slots: a larger count reads that many.
-    const int count = std::clamp(reader.integer(kBookmarks, "Count", 0), 0, kMaxBookmarks);
+    // The store has kBookmarkStoreSlots slots: a larger count reads that many.
+    const int count = std::clamp(reader.integer(kBookmarks, "Count", 0), 0, kBookmarkStoreSlots);
     settings.bookmarks.reserve(count);
     for (int n = 0; n < count; ++n)
         settings.bookmarks.append(reader.text(kBookmarks, bookmarkKey(n), QString()));
@@ -129,9 +129,9 @@ QByteArray writeSettings(const QByteArray &fileBytes, const Settings &settings) 
     if (const int index = colorIndexOf(font.color); index != 0)
         writer.integer(kFont, "Color", index);
     writer.integer(kTheme, "Class", settings.themeClass);
-    // Of a longer list only the first kMaxBookmarks are written. Keys "zak" + n from Count on
+    // Of a longer list only the first kBookmarkStoreSlots are written. Keys "zak" + n from Count on
     // stay in the file as they are and are never read.
-    const int count = int(std::min<qsizetype>(settings.bookmarks.size(), kMaxBookmarks));
+    const int count = int(std::min<qsizetype>(settings.bookmarks.size(), kBookmarkStoreSlots));
     writer.integer(kBookmarks, "Count", count);
     for (int n = 0; n < count; ++n)
         writer.text(kBookmarks, bookmarkKey(n), settings.bookmarks[n]);

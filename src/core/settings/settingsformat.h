@@ -28,11 +28,11 @@ struct Settings {
     friend bool operator==(const Settings &, const Settings &) = default;
 };
 
-constexpr int kMaxBookmarks = 500; // slots of the bookmark store
-constexpr int kMaxPointSize = 16;  // a larger size read from the file is lowered to this
+constexpr int kBookmarkStoreSlots = 500; // slots of the bookmark store
+constexpr int kLargestPointSize = 16;    // a larger size read from the file is lowered to this
 
 // The settings held in the bytes of a settings file (Windows-1251, ini format); a missing key reads
-// as its default, a size above kMaxPointSize as that size, a count above kMaxBookmarks as that many.
+// as its default, a larger size as kLargestPointSize, a larger count as kBookmarkStoreSlots.
 Settings readSettings(const QByteArray &fileBytes);
 
 // The bytes of the settings file after writing `settings` into the file that held `fileBytes`:
