@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Звездослов.
+# Installs what is missing, builds the program and its data tree (not the tests or benchmarks: those
+# are ./test.sh's), then starts Звездослов.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-scripts/build.sh
-if [ -x build/bin/zvezdoslov ]; then
-  exec build/bin/zvezdoslov "$@"
+echo "Сборка программы…"
+if ! scripts/build.sh zvezdoslov datatree; then
+  echo "Программа не собралась (ошибки выше); запуск отменён." >&2
+  exit 1
 fi
-exec build/bin/zvezdoslov-cli --help
+exec build/bin/zvezdoslov "$@"
