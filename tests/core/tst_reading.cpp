@@ -20,9 +20,7 @@ namespace {
 // 1 January 1980: a Zodiac and a Druid date only the fallbacks cover, the first rows of Voodoo and Celtic.
 const QDate kNewYear(1980, 1, 1);
 
-QString fixtureTree() {
-    return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading/");
-}
+QString fixtureTree() { return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading/"); }
 
 ReadingRequest request(int scope, const QString &name = QStringLiteral("Иван"), QDate date = kNewYear) {
     ReadingRequest r;
@@ -118,8 +116,7 @@ struct SpoiltTree {
         QDirIterator it(fixtureTree(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
-            const QString target =
-                dir.path() + QLatin1Char('/') + QDir(fixtureTree()).relativeFilePath(source);
+            const QString target = dir.path() + QLatin1Char('/') + QDir(fixtureTree()).relativeFilePath(source);
             QDir().mkpath(QFileInfo(target).path());
             QFile::copy(source, target);
         }
@@ -142,7 +139,7 @@ QString fileErrorOf(const std::function<void()> &action) {
 class TestReading : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { setDataRoot(fixtureTree()); }
     void cleanupTestCase() { setDataRoot(QString()); }
 
@@ -185,8 +182,7 @@ class TestReading : public QObject {
         QTest::addColumn<QStringList>("filled"); // the record's members that are not empty
         const QStringList signs{"ZodiakSign", "ChinaSign", "VuduSign", "KeltSign",
                                 "DruidSign",  "MajaSign",  "SlavSign", "ZendAvestSign"};
-        QTest::newRow("0 with a name")
-            << 0 << "Иван" << signs + QStringList{"PersonName", "NameFile", "NameDir"};
+        QTest::newRow("0 with a name") << 0 << "Иван" << signs + QStringList{"PersonName", "NameFile", "NameDir"};
         QTest::newRow("0, no name") << 0 << "" << signs;
         QTest::newRow("1 with a name") << 1 << "Иван" << QStringList{"ZodiakSign"};
         QTest::newRow("3") << 3 << "Иван" << QStringList{"ZendAvestSign"};
@@ -330,11 +326,9 @@ class TestReading : public QObject {
         QTest::addColumn<QList<int>>("positions");
         QTest::newRow("Zodiac fallback") << kNewYear << "Поиск по Зодиаку " << 12 << countUpTo(12);
         QTest::newRow("Zodiac first row") << QDate(1980, 4, 5) << "Поиск по Зодиаку " << 12 << QList<int>{12};
-        QTest::newRow("Zodiac third row")
-            << QDate(1980, 6, 1) << "Поиск по Зодиаку " << 12 << QList<int>{1, 2, 12};
+        QTest::newRow("Zodiac third row") << QDate(1980, 6, 1) << "Поиск по Зодиаку " << 12 << QList<int>{1, 2, 12};
         QTest::newRow("Voodoo first row") << kNewYear << "Поиск по гороскопу Вуду " << 36 << QList<int>{36};
-        QTest::newRow("Celtic first row")
-            << kNewYear << "Поиск по Кельтскому гороскопу " << 36 << QList<int>{36};
+        QTest::newRow("Celtic first row") << kNewYear << "Поиск по Кельтскому гороскопу " << 36 << QList<int>{36};
         QTest::newRow("Druid fallback") << kNewYear << "Поиск по гороскопу Друидов " << 40 << countUpTo(40);
     }
     void progressOfSearches() {
@@ -358,9 +352,9 @@ class TestReading : public QObject {
         // Козерог has 11 lines; Иван 7, then the fortune 2 under the same label.
         QTest::newRow("1") << 1 << QStringList{"Загрузка Зодиака"} << countUpTo(11);
         QTest::newRow("9") << 9 << QStringList{"Тайна имени"} << countUpTo(7) + countUpTo(2);
-        QTest::newRow("0")
-            << 0 << QStringList{"Загрузка Зодиака", kChina, kMaja, kZend, kDruid, kVudu, kSlav, kKelt, kName}
-            << countUpTo(11);
+        QTest::newRow("0") << 0
+                           << QStringList{"Загрузка Зодиака", kChina, kMaja, kZend, kDruid, kVudu, kSlav, kKelt, kName}
+                           << countUpTo(11);
     }
     void progressLabels() {
         QFETCH(int, scope);
@@ -368,8 +362,8 @@ class TestReading : public QObject {
         QFETCH(QList<int>, firstPositions);
         RecordingProgress progress;
         runReading(request(scope), TextFont::initial(), &progress);
-        const QStringList searches{"Поиск по Зодиаку ", "Поиск по гороскопу Вуду ",
-                                   "Поиск по Кельтскому гороскопу ", "Поиск по гороскопу Друидов "};
+        const QStringList searches{"Поиск по Зодиаку ", "Поиск по гороскопу Вуду ", "Поиск по Кельтскому гороскопу ",
+                                   "Поиск по гороскопу Друидов "};
         QCOMPARE(progress.labels(), searches + texts);
         QCOMPARE(progress.stage(texts.first())->positions, firstPositions);
     }
@@ -494,6 +488,19 @@ class TestReading : public QObject {
                  QStringLiteral("Cannot open file ") + dataPath("Иван.rtf"));
     }
 
+    void invalidRequest_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("scope 10") << 10 << kNewYear;
+        QTest::newRow("scope -1") << -1 << kNewYear;
+        QTest::newRow("no date") << 0 << QDate();
+    }
+    void invalidRequest() {
+        QFETCH(int, scope);
+        QFETCH(QDate, date);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, runReading(request(scope, "Иван", date), TextFont::initial()));
+    }
+
     void plainFileNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("plain");
@@ -551,8 +558,8 @@ class TestReading : public QObject {
         entries[4] = {"Подраздел", 2, 20};
         entries[5] = {"Нулевой уровень", 0, 30};
         tree.addSectionNodes(1, 6);
-        QCOMPARE(outline(tree.nodes()), QStringList({"Корень", "  Подраздел без раздела", "  Раздел",
-                                                     "    Подраздел", "  Нулевой уровень"}));
+        QCOMPARE(outline(tree.nodes()),
+                 QStringList({"Корень", "  Подраздел без раздела", "  Раздел", "    Подраздел", "  Нулевой уровень"}));
         QCOMPARE(tree.nodes()[2].pos, 10);
     }
 
@@ -562,11 +569,9 @@ class TestReading : public QObject {
         for (int i = 0; i < kMaxSectionNodes - 2; ++i)
             tree.addRoot(QStringLiteral("Корень %1").arg(i), i);
         tree.addRoot("Последний", kMaxSectionNodes - 2);
-        const QStringList lines{"Дуб", "Основные черты характера", "Текст.", "Психологический портрет",
-                                "Текст."};
+        const QStringList lines{"Дуб", "Основные черты характера", "Текст.", "Психологический портрет", "Текст."};
         HeadingList headings;
-        const int count =
-            buildHeadingList(headings, lines, KindDruid, QString(), QString(), TextForm::Reading);
+        const int count = buildHeadingList(headings, lines, KindDruid, QString(), QString(), TextForm::Reading);
         QTextDocument document;
         const int first = kMaxSectionNodes - 1;
         const int end = renderReadingText(0, document, lines, tree.entries(), first, count - 1, headings,
@@ -609,8 +614,7 @@ class TestReading : public QObject {
             const QTextCharFormat title = again.parts[i].document->begin().begin().fragment().charFormat();
             QCOMPARE(title.fontPointSize(), 25.0);
             if (again.parts[i].role != PartRole::NameFortune)
-                labels << (again.parts[i].system == System::Zodiac ? "Загрузка Зодиака"
-                                                                   : again.parts[i].rootText);
+                labels << (again.parts[i].system == System::Zodiac ? "Загрузка Зодиака" : again.parts[i].rootText);
         }
         QCOMPARE(progress.labels(), labels);
         QVERIFY(again.signPictures.empty());

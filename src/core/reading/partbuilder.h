@@ -10,7 +10,7 @@ namespace zv {
 // Formats the texts of a reading one part after another, with their root nodes and section nodes, in
 // the order it is told. The run and the re-display both build through it, so both make the same tree.
 class PartBuilder {
-  public:
+public:
     PartBuilder(const TextFont &font, ReadingProgress &progress) : m_font(font), m_progress(progress) {}
 
     // The text of a sign under its system's root. Returns the part's index.
@@ -23,7 +23,7 @@ class PartBuilder {
     std::vector<ReadingPart> takeParts() { return std::move(m_parts); }
     std::vector<TreeNode> takeTree() { return m_tree.takeNodes(); }
 
-  private:
+private:
     void announce(const QString &caption);
     int addPart(ReadingPart part);
 

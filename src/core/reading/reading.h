@@ -41,7 +41,7 @@ struct ReadingPart {
     std::optional<System> system; // the horoscope system or name directory; empty for the fortune
     QString rootText;             // its root in the tree; the reading view finds the pane by it
     QString sign;                 // the sign; the person's name for the two name parts
-    QString file; // relative to the data root, "/" separators: "Зодиак/Козерог.rtf"
+    QString file;                 // relative to the data root, "/" separators: "Зодиак/Козерог.rtf"
     std::shared_ptr<QTextDocument> document; // the pane's text, formatted in the reading's font
     int rootNode = -1;                       // its root's index in the tree
 };
@@ -68,14 +68,14 @@ struct Reading {
 // Chinese, Maya, Zend-Avesta, Druid, Voodoo, Slavic, Celtic), the name article and fortune for scope 0
 // or 9 with a name, the tree of their sections and the Pythagorean square with its star pictures.
 // A file that cannot be read, or a name file that is not a plain file name inside its directory,
-// throws FileError and nothing is returned.
+// throws FileError and nothing is returned. A request without a valid date or with a scope outside 0..9
+// is the caller's mistake: std::invalid_argument.
 Reading runReading(const ReadingRequest &request, const TextFont &font, ReadingProgress *progress = nullptr);
 
 // Formats the texts of a shown reading again, from its record only, in the run's order, so the tree
 // equals the run's. No sign is looked up; the request, the square and the pictures stay empty (take
 // them over with carryOverUnchanged). FileError as runReading.
-Reading redisplayReading(const ReadingRecord &record, const TextFont &font,
-                         ReadingProgress *progress = nullptr);
+Reading redisplayReading(const ReadingRecord &record, const TextFont &font, ReadingProgress *progress = nullptr);
 
 // Copies what a re-display leaves alone (request, square, star and sign pictures) from the shown reading.
 void carryOverUnchanged(Reading &redisplayed, const Reading &shown);

@@ -9,7 +9,7 @@ namespace zv {
 // dialog, the progress window, the command line and the tests implement it; every call does nothing
 // unless overridden.
 class ReadingProgress {
-  public:
+public:
     virtual ~ReadingProgress() = default;
     virtual void setLabel(const QString &text) { (void)text; }
     virtual void setMaximum(int maximum) { (void)maximum; }

@@ -31,9 +31,9 @@ struct ReadingRecord {
 };
 
 // The horoscope systems in the order of the record's members (and of its keys in files and JSON).
-constexpr std::array<System, kHoroscopeSystemCount> kRecordOrder = {
-    System::Zodiac, System::China, System::Vudu, System::Kelt,
-    System::Druid,  System::Maja,  System::Slav, System::ZendAvest};
+constexpr std::array<System, kHoroscopeSystemCount> kRecordOrder = {System::Zodiac, System::China,    System::Vudu,
+                                                                    System::Kelt,   System::Druid,    System::Maja,
+                                                                    System::Slav,   System::ZendAvest};
 
 // The stored name directories, with the Windows separator the bookmarks keep.
 QString storedNameDir(NameSex sex);
@@ -45,7 +45,8 @@ std::optional<System> nameSystemOf(NameSex sex);
 // A stored directory as a path under the data root: "DataNM\" gives "DataNM/".
 QString nameDirPath(const QString &storedDir);
 
-// A file name that stays inside its directory: no separator, not "." or "..", a non-empty base name.
+// A file name that stays inside its directory: no separator, no "..", a non-empty base name (the text
+// before its first ".").
 bool isPlainFileName(const QString &fileName);
 
 } // namespace zv

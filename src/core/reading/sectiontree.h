@@ -22,7 +22,7 @@ struct TreeNode {
 // The section entries of one reading (at most kMaxSectionNodes for all parts together) and the tree
 // made of them. While the tree grows, entry i and node i describe the same heading.
 class SectionTree {
-  public:
+public:
     SectionTree();
 
     // The entries the formatter fills; always kMaxSectionNodes long.
@@ -40,7 +40,7 @@ class SectionTree {
     // under node 0; any other under the nearest entry before index nodeCount() whose level is lower.
     void addSectionNodes(int first, int end);
 
-  private:
+private:
     int parentOf(int level) const;
 
     std::vector<SectionNode> m_entries;
