@@ -1,6 +1,6 @@
 // Opening a list catalogue whose index holds 10,000 names and showing its first entry, against
 // merely reading and decoding that index.
-#include "main/tform1.h"
+#include "main/mainwindow.h"
 #include "textlib/dataroot.h"
 #include "textlib/indexfile.h"
 #include "textlib/textfile.h"
@@ -62,10 +62,10 @@ BENCHMARK(BM_ReadAndDecodeIndex)->Unit(benchmark::kMillisecond);
 static void BM_OpenListCatalogue(benchmark::State &state) {
     QTemporaryDir settings;
     treeDir();
-    zv::ui::TForm1 form(settings.path());
-    form.show();
+    zv::ui::MainWindow window(settings.path());
+    window.show();
     for (auto _ : state) {
-        form.TeThemeSpeedButton6->click();
+        window.openCatalogue(zv::System::Maja);
         QApplication::processEvents();
     }
 }

@@ -1,5 +1,5 @@
 #include "about/contacts.h"
-#include "about/taboutbox.h"
+#include "about/aboutbox.h"
 #include "looks/looks.h"
 #include "textlib/dataroot.h"
 
@@ -17,7 +17,7 @@ class TestAboutBox : public QObject {
     Q_OBJECT
 
     template <typename T>
-    static T *child(TAboutBox &box, const char *name) {
+    static T *child(AboutBox &box, const char *name) {
         return box.findChild<T *>(QLatin1String(name));
     }
 
@@ -27,8 +27,8 @@ private slots:
     }
 
     void frame() {
-        TAboutBox box;
-        QCOMPARE(box.objectName(), QStringLiteral("TAboutBox"));
+        AboutBox box;
+        QCOMPARE(box.objectName(), QStringLiteral("AboutBox"));
         QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(box.size(), QSize(526, 553));
         QCOMPARE(box.minimumSize(), QSize(526, 553));
@@ -37,7 +37,7 @@ private slots:
     }
 
     void backgroundSetOnEveryShow() {
-        TAboutBox box;
+        AboutBox box;
         const QColor yellow(255, 248, 0);
         QCOMPARE(box.palette().color(QPalette::Window), yellow);
         QPalette other = box.palette();
@@ -45,25 +45,25 @@ private slots:
         box.setPalette(other);
         box.show();
         QCOMPARE(box.palette().color(QPalette::Window), yellow);
-        QCOMPARE(box.Memo1->palette().color(QPalette::Window), yellow);
+        QCOMPARE(child<QLabel>(box, "description")->palette().color(QPalette::Window), yellow);
     }
 
     // The yellow page with dark text survives any look, also one chosen while the box is hidden.
     void backgroundWhateverTheLook() {
         const QColor yellow(255, 248, 0);
         applyLook(1); // dark look: light text by default
-        TAboutBox box;
+        AboutBox box;
         for (int look : {-1, 8, kOfficeXpLook}) {
             if (look >= 0)
                 applyLook(look);
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
-            for (QWidget *w : {box.ScrollBox1->viewport(), box.ScrollBox1->widget(),
-                               static_cast<QWidget *>(box.Memo1)})
+            for (QWidget *w : {child<QScrollArea>(box, "descriptionArea")->viewport(), child<QScrollArea>(box, "descriptionArea")->widget(),
+                               static_cast<QWidget *>(child<QLabel>(box, "description"))})
                 QCOMPARE(w->palette().color(QPalette::Window), yellow);
-            QCOMPARE(box.Memo1->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QCOMPARE(box.Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QCOMPARE(box.Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            QCOMPARE(child<QLabel>(box, "description")->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(child<QLabel>(box, "webCaption")->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(child<QLabel>(box, "webLink")->palette().color(QPalette::WindowText), QColor(Qt::blue));
             QCOMPARE(box.grab().toImage().pixelColor(15, 296), yellow);
             box.hide();
         }
@@ -71,40 +71,39 @@ private slots:
     }
 
     void controls() {
-        TAboutBox box;
-        auto *icon = child<QLabel>(box, "ProgramIcon");
+        AboutBox box;
+        auto *icon = child<QLabel>(box, "titlePicture");
         QVERIFY(icon);
-        QCOMPARE(icon, box.ProgramIcon);
         QCOMPARE(icon->size(), QSize(492, 277));
         QVERIFY(icon->hasScaledContents());
         QVERIFY(!icon->pixmap().isNull());
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
 
-        auto *scroll = child<QScrollArea>(box, "ScrollBox1");
+        auto *scroll = child<QScrollArea>(box, "descriptionArea");
         QVERIFY(scroll);
         QCOMPARE(scroll->size(), QSize(497, 169));
         QCOMPARE(scroll->frameShape(), QFrame::NoFrame);
         QCOMPARE(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        auto *memo = child<QLabel>(box, "Memo1");
+        auto *memo = child<QLabel>(box, "description");
         QVERIFY(memo);
         QVERIFY(scroll->isAncestorOf(memo));
         QCOMPARE(memo->font().pixelSize(), 13);
         for (const char *word : {"Прозорец", "Зенд-Авест", "Друид", "Кельт", "квадрат Пифагора", "всей семьи"})
             QVERIFY2(memo->text().contains(QString::fromUtf8(word)), word);
 
-        QCOMPARE(child<QLabel>(box, "Label2")->text(), QStringLiteral("Web Site:"));
-        QCOMPARE(child<QLabel>(box, "Label4")->text(), QStringLiteral("e-mail:"));
-        auto *web = child<QLabel>(box, "Label3");
+        QCOMPARE(child<QLabel>(box, "webCaption")->text(), QStringLiteral("Web Site:"));
+        QCOMPARE(child<QLabel>(box, "mailCaption")->text(), QStringLiteral("e-mail:"));
+        auto *web = child<QLabel>(box, "webLink");
         QCOMPARE(web->text(), QString::fromLatin1(kWebSite));
         QCOMPARE(web->toolTip(), QStringLiteral("Посетить Web Site Компании"));
         QVERIFY(web->font().underline());
         QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
-        auto *mail = child<QLabel>(box, "Label5");
+        auto *mail = child<QLabel>(box, "mailLink");
         QCOMPARE(mail->text(), QString::fromLatin1(kMailAddress));
         QCOMPARE(mail->toolTip(), QStringLiteral("Написать письмо разработчикам"));
 
-        auto *close = child<QToolButton>(box, "SpeedButton1");
+        auto *close = child<QToolButton>(box, "closeButton");
         QVERIFY(close);
         QCOMPARE(close->text(), QStringLiteral("Закрыть"));
         QVERIFY(close->autoRaise());
@@ -115,24 +114,24 @@ private slots:
     }
 
     void linksOpenThroughTheOpener() {
-        TAboutBox box;
+        AboutBox box;
         QList<QUrl> opened;
         box.setUrlOpener([&opened](const QUrl &url) { opened << url; });
         box.show();
-        QTest::mouseClick(box.Label3, Qt::LeftButton);
-        QTest::mouseClick(box.ProgramIcon, Qt::LeftButton);
-        QTest::mouseClick(box.Label5, Qt::LeftButton);
-        QTest::mouseClick(box.Label5, Qt::RightButton); // only the left button opens
+        QTest::mouseClick(child<QLabel>(box, "webLink"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(box, "titlePicture"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(box, "mailLink"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(box, "mailLink"), Qt::RightButton); // only the left button opens
         const QUrl web(QString::fromLatin1(kWebSite));
         const QUrl mail(QStringLiteral("mailto:") + QString::fromLatin1(kMailAddress));
         QCOMPARE(opened, (QList<QUrl>{web, web, mail}));
     }
 
     void scrolledToTopOnEveryShow() {
-        TAboutBox box;
+        AboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QScrollBar *bar = box.ScrollBox1->verticalScrollBar();
+        QScrollBar *bar = child<QScrollArea>(box, "descriptionArea")->verticalScrollBar();
         QVERIFY(bar->maximum() > 0); // the description needs scrolling
         bar->setValue(bar->maximum());
         QCOMPARE(bar->value(), bar->maximum());
@@ -142,13 +141,13 @@ private slots:
     }
 
     void closeHides() {
-        TAboutBox box;
+        AboutBox box;
         box.show();
-        QTest::mouseClick(box.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(box, "closeButton"), Qt::LeftButton);
         QVERIFY(!box.isVisible());
 
         // shown modally, "Закрыть" ends the modal run
-        QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.SpeedButton1, Qt::LeftButton); });
+        QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(child<QToolButton>(box, "closeButton"), Qt::LeftButton); });
         box.exec();
         QVERIFY(!box.isVisible());
     }
@@ -156,9 +155,9 @@ private slots:
     void missingTitlePicture() {
         QTemporaryDir empty;
         zv::setDataRoot(empty.path());
-        TAboutBox box;
+        AboutBox box;
         box.show();
-        QVERIFY(box.ProgramIcon->pixmap().isNull());
+        QVERIFY(child<QLabel>(box, "titlePicture")->pixmap().isNull());
         zv::setDataRoot(QStringLiteral(ZV_BIN_DIR));
     }
 };

@@ -3,10 +3,13 @@
 #include "common/clicklabel.h"
 #include "common/itemlist.h"
 #include "common/textpane.h"
-#include "main/tform1.h"
+#include "catalogue/catalogueview.h"
+#include "catalogue/picturestrip.h"
+#include "main/mainwindow.h"
 #include "textlib/fileerror.h"
 #include "textlib/indexfile.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,10 +24,17 @@ using namespace zv::ui;
 
 namespace {
 
-TextPane *shownPane(const TForm1 &form) { return form.RichEdit2->isHidden() ? form.RichEdit3 : form.RichEdit2; }
-ItemList *shownList(const TForm1 &form) {
-    return form.TeThemeListBox1->isHidden() ? form.TeThemeListBox2 : form.TeThemeListBox1;
+TextPane *pane1(const MainWindow &form) { return form.catalogue()->panes().first; }
+TextPane *pane2(const MainWindow &form) { return form.catalogue()->panes().second; }
+ItemList *list1(const MainWindow &form) { return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList1")); }
+ItemList *list2(const MainWindow &form) { return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList2")); }
+QRadioButton *radio(const MainWindow &form, const char *name) {
+    return form.catalogue()->findChild<QRadioButton *>(QLatin1String(name));
 }
+TextPane *shownPane(const MainWindow &form) { return pane1(form)->isHidden() ? pane2(form) : pane1(form); }
+ItemList *shownList(const MainWindow &form) { return list1(form)->isHidden() ? list2(form) : list1(form); }
+ClickLabel *picture(const MainWindow &form, int slot) { return form.catalogue()->pictureStrip()->picture(slot); }
+void choose(ItemList *list) { emit list->itemChosen(); }
 QString line(const TextPane *pane, int number) { return pane->document()->findBlockByNumber(number).text(); }
 QString selectedName(const ItemList *list) { return itemName(list->itemText(list->selectedRow())); }
 
@@ -34,63 +44,66 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 
 private slots:
     void init() {
         uitest::useBuiltDataTree();
-        m_form = std::make_unique<TForm1>(m_settings.path());
+        m_form = std::make_unique<MainWindow>(m_settings.path());
         m_form->show();
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() {
+        m_form.reset();
+        uitest::useBuiltDataTree();
+    }
 
     // Each list catalogue opened fills the hidden list; each text shown fills the hidden pane.
     void listsAndPanesTakeTurns() {
-        TForm1 &form = *m_form;
-        form.TeThemeSpeedButton3->click(); // Druids
-        QVERIFY(!form.TeThemeListBox2->isHidden() && form.TeThemeListBox1->isHidden());
-        QVERIFY(!form.RichEdit3->isHidden() && form.RichEdit2->isHidden());
-        QCOMPARE(form.CatalogueDir, QStringLiteral("Друиды/"));
-        QCOMPARE(form.TeThemePanel4->title(), QStringLiteral("Гороскоп Друидов"));
-        QCOMPARE(form.TeThemeListBox2->selectedRow(), 0);
-        QCOMPARE(line(shownPane(form), 0), selectedName(form.TeThemeListBox2));
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Druid); // Druids
+        QVERIFY(!list2(form)->isHidden() && list1(form)->isHidden());
+        QVERIFY(!pane2(form)->isHidden() && pane1(form)->isHidden());
+        QCOMPARE(form.catalogue()->catalogueDir(), QStringLiteral("Друиды/"));
+        QCOMPARE(form.catalogue()->title(), QStringLiteral("Гороскоп Друидов"));
+        QCOMPARE(list2(form)->selectedRow(), 0);
+        QCOMPARE(line(shownPane(form), 0), selectedName(list2(form)));
 
-        form.TeThemeSpeedButton6->click(); // Maya
-        QVERIFY(!form.TeThemeListBox1->isHidden() && form.TeThemeListBox2->isHidden());
-        QVERIFY(!form.RichEdit2->isHidden() && form.RichEdit3->isHidden());
-        QCOMPARE(form.TeThemeListBox1->count(), 20);
+        form.openCatalogue(System::Maja); // Maya
+        QVERIFY(!list1(form)->isHidden() && list2(form)->isHidden());
+        QVERIFY(!pane1(form)->isHidden() && pane2(form)->isHidden());
+        QCOMPARE(list1(form)->count(), 20);
 
-        ItemList *list = form.TeThemeListBox1;
+        ItemList *list = list1(form);
         list->setCurrentRow(3);
-        form.TeThemeListBox1Click();
-        QVERIFY(!form.RichEdit3->isHidden());
-        QCOMPARE(line(form.RichEdit3, 0), selectedName(list));
-        QCOMPARE(line(form.RichEdit3, 1), QString()); // Maya texts carry no date line
-        QCOMPARE(form.RichEdit3->textCursor().position(), 0);
+        choose(list1(form));
+        QVERIFY(!pane2(form)->isHidden());
+        QCOMPARE(line(pane2(form), 0), selectedName(list));
+        QCOMPARE(line(pane2(form), 1), QString()); // Maya texts carry no date line
+        QCOMPARE(pane2(form)->textCursor().position(), 0);
     }
 
     void dateLines_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("dateLine");
-        QTest::newRow("Druid tree, its first row") << "TeThemeSpeedButton3" << "Яблоня" << "С 23 Декабря по 1 Января";
-        QTest::newRow("Voodoo") << "TeThemeSpeedButton8" << "Эрзули" << "С 20 Февраля по 29 Февраля";
-        QTest::newRow("Celtic") << "TeThemeSpeedButton4" << "РОЗА" << "С 13 Августа по 23 Августа";
-        QTest::newRow("Zend-Avesta") << "TeThemeSpeedButton5" << "Змея" << "Года: 1976, 2008.";
-        QTest::newRow("Slavs") << "TeThemeSpeedButton7" << "Март" << "";
-        QTest::newRow("name") << "TeThemeSpeedButton9" << "Анатолий" << "";
+        QTest::newRow("Druid tree, its first row") << "druidButton" << "Яблоня" << "С 23 Декабря по 1 Января";
+        QTest::newRow("Voodoo") << "voodooButton" << "Эрзули" << "С 20 Февраля по 29 Февраля";
+        QTest::newRow("Celtic") << "celtButton" << "РОЗА" << "С 13 Августа по 23 Августа";
+        QTest::newRow("Zend-Avesta") << "zendAvestaButton" << "Змея" << "Года: 1976, 2008.";
+        QTest::newRow("Slavs") << "slavButton" << "Март" << "";
+        QTest::newRow("name") << "namesButton" << "Анатолий" << "";
     }
     void dateLines() {
         QFETCH(QString, button);
         QFETCH(QString, entry);
         QFETCH(QString, dateLine);
-        TForm1 &form = *m_form;
+        MainWindow &form = *m_form;
         form.findChild<QPushButton *>(button)->click();
         ItemList *list = shownList(form);
         const int found = list->findPrefix(entry + QString(kItemPadding, QLatin1Char(' ')));
         QVERIFY(found >= 0);
         list->setCurrentRow(found);
-        list == form.TeThemeListBox1 ? form.TeThemeListBox1Click() : form.TeThemeListBox2Click();
+        list == list1(form) ? choose(list1(form)) : choose(list2(form));
         TextPane *pane = shownPane(form);
         QVERIFY(!line(pane, 0).isEmpty());
         QCOMPARE(line(pane, 1), dateLine);
@@ -99,31 +112,33 @@ private slots:
     }
 
     void namesAndRadioButtons() {
-        TForm1 &form = *m_form;
-        form.RadioButton2->setChecked(true); // female ticked before the catalogue opens
-        form.TeThemeSpeedButton9->click();
-        QVERIFY(form.RadioButton1->isChecked());
-        QVERIFY(!form.RadioButton1->isHidden() && !form.RadioButton2->isHidden());
-        QCOMPARE(form.MaleListLoaded, 1);
-        QCOMPARE(form.CatalogueDir, QStringLiteral("DataNM/"));
+        MainWindow &form = *m_form;
+        uitest::useFixtureTree("names");
+        radio(form, "femaleNames")->setChecked(true); // female ticked before the catalogue opens
+        form.openCatalogue(System::MaleNames);
+        QVERIFY(radio(form, "maleNames")->isChecked());
+        QVERIFY(!radio(form, "maleNames")->isHidden() && !radio(form, "femaleNames")->isHidden());
+        QCOMPARE(form.catalogue()->catalogueDir(), QStringLiteral("DataNM/"));
         QCOMPARE(selectedName(shownList(form)), QStringLiteral("Адам"));
         const QString maleText = shownPane(form)->toPlainText();
         QVERIFY(maleText.startsWith(QStringLiteral("Адам")));
 
-        form.RadioButton2->setChecked(true);
-        QCOMPARE(form.MaleListLoaded, 0);
-        QCOMPARE(form.CatalogueDir, QStringLiteral("DataNW/"));
-        QVERIFY(itemName(shownList(form)->itemText(0)).startsWith(QStringLiteral("А")));
+        radio(form, "femaleNames")->setChecked(true);
+        QCOMPARE(form.catalogue()->catalogueDir(), QStringLiteral("DataNW/"));
+        QCOMPARE(itemName(shownList(form)->itemText(0)), QStringLiteral("Алла"));
         QVERIFY(shownList(form)->findPrefix(QStringLiteral("Анна ")) >= 0);
         QCOMPARE(shownList(form)->selectedRow(), -1);
         QCOMPARE(shownPane(form)->toPlainText(), maleText); // the text stays until a name is picked
         // Nothing is selected in the freshly loaded list, so re-showing it (as the font command does) shows nothing.
-        shownList(form) == form.TeThemeListBox1 ? form.Button3->click() : form.Button4->click();
+        form.catalogue()->reshowEntry();
         QCOMPARE(shownPane(form)->toPlainText(), maleText);
 
-        form.RadioButton1->setChecked(true);
-        QCOMPARE(form.MaleListLoaded, 1);
+        radio(form, "maleNames")->setChecked(true);
+        QCOMPARE(form.catalogue()->catalogueDir(), QStringLiteral("DataNM/"));
         QVERIFY(shownList(form)->findPrefix(QStringLiteral("Адам ")) >= 0);
+        // A screen reader speaks the name alone, not the blanks and file part that travel with it.
+        ItemList *list = shownList(form);
+        QCOMPARE(list->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Адам"));
     }
 
     void nameFilter_data() {
@@ -139,81 +154,122 @@ private slots:
     void nameFilter() {
         QFETCH(QString, filter);
         QFETCH(QString, selected);
-        TForm1 &form = *m_form;
-        form.TeThemeSpeedButton9->click();
+        MainWindow &form = *m_form;
+        uitest::useFixtureTree("names");
+        form.openCatalogue(System::MaleNames);
         const QString shown = shownPane(form)->toPlainText();
-        form.TeThemeEdit1->setText(QStringLiteral("x"));
-        form.TeThemeEdit1->setText(filter);
+        form.catalogue()->findChild<QLineEdit *>(QStringLiteral("nameFilter"))->setText(QStringLiteral("x"));
+        form.catalogue()->findChild<QLineEdit *>(QStringLiteral("nameFilter"))->setText(filter);
         QCOMPARE(selectedName(shownList(form)), selected);
         QCOMPARE(shownPane(form)->toPlainText(), shown); // the filter only moves the selection
     }
 
     void pictureStrip() {
-        TForm1 &form = *m_form;
-        form.TeThemeSpeedButton1->click(); // Zodiac
-        QVERIFY(!form.TeThemeScrollBox1->isHidden());
-        QVERIFY(form.TeThemePanel5->isHidden());
-        QCOMPARE(form.RichEdit2->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
-        QCOMPARE(form.RichEdit3->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Zodiac); // Zodiac
+        QVERIFY(!form.catalogue()->pictureStrip()->isHidden());
+        QVERIFY(form.catalogue()->findChild<QFrame *>(QStringLiteral("catalogueListPanel"))->isHidden());
+        QCOMPARE(pane1(form)->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
+        QCOMPARE(pane2(form)->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(form.StripImages[size_t(i)]->y(), 8 + i * 108);
-            QVERIFY(!form.StripImages[size_t(i)]->pixmap().isNull());
+            QCOMPARE(picture(form, i)->y(), 8 + i * 108);
+            QVERIFY(!picture(form, i)->pixmap().isNull());
         }
-        ClickLabel *aries = form.StripImages[0];
+        ClickLabel *aries = picture(form, 0);
         QCOMPARE(aries->toolTip(), QStringLiteral("Овен"));
 
-        const bool secondShown = !form.RichEdit2->isHidden();
+        const bool secondShown = !pane1(form)->isHidden();
         QTest::mouseClick(aries, Qt::LeftButton);
         TextPane *pane = shownPane(form);
-        QCOMPARE(!form.RichEdit2->isHidden(), !secondShown); // swapped
+        QCOMPARE(!pane1(form)->isHidden(), !secondShown); // swapped
         QCOMPARE(line(pane, 0), QStringLiteral("Овен"));
         QCOMPARE(line(pane, 1), QStringLiteral("С 21 Марта по 20 Апреля"));
         QTest::mouseClick(aries, Qt::LeftButton); // the same picture again: nothing happens
         QCOMPARE(shownPane(form), pane);
 
-        form.TeThemeSpeedButton1->click(); // again: the prompt, and Овен can be shown anew
+        form.openCatalogue(System::Zodiac); // again: the prompt, and Овен can be shown anew
         QCOMPARE(shownPane(form)->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
         QTest::mouseClick(aries, Qt::LeftButton);
         QCOMPARE(line(shownPane(form), 0), QStringLiteral("Овен"));
 
-        form.TeThemeSpeedButton2->click(); // Chinese
+        form.openCatalogue(System::China); // Chinese
         QCOMPARE(shownPane(form)->toPlainText(), QStringLiteral("Выберите нужный знак Китайского гороскопа"));
         ClickLabel *snake = nullptr;
-        for (ClickLabel *picture : form.StripImages) {
-            if (picture->toolTip() == QStringLiteral("Змея"))
-                snake = picture;
+        for (int slot = 0; slot < PictureStrip::kSlots; ++slot) {
+            if (picture(form, slot)->toolTip() == QStringLiteral("Змея"))
+                snake = picture(form, slot);
         }
         QVERIFY(snake);
         QTest::mouseClick(snake, Qt::LeftButton);
         QCOMPARE(line(shownPane(form), 1), QStringLiteral("Года: 1965, 1977, 1989, 2001."));
     }
 
+    // Pictures are chosen with the arrow keys and Enter as well as the mouse.
+    void pictureStripKeyboard() {
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Zodiac);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        picture(form, 0)->setFocus();
+        QTest::keyClick(picture(form, 0), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), picture(form, 1));
+        QTest::keyClick(picture(form, 1), Qt::Key_Return);
+        QCOMPARE(line(shownPane(form), 0), picture(form, 1)->toolTip());
+        QTest::keyClick(picture(form, 1), Qt::Key_Up);
+        QTest::keyClick(picture(form, 0), Qt::Key_Up); // stays on the first
+        QCOMPARE(QApplication::focusWidget(), picture(form, 0));
+    }
+
+    // A strip of fewer entries empties the slots it does not use; a picture that cannot be had, or a name
+    // that would leave the picture directory, shows a placeholder with the name and the strip goes on.
+    void pictureStripFailsSoftly() {
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::China); // twelve pictures from the built tree
+        uitest::ErrorCapture errors;
+        uitest::useFixtureTree("strip");
+        form.openCatalogue(System::China);
+        QVERIFY(errors.messages.isEmpty());
+        PictureStrip *strip = form.catalogue()->pictureStrip();
+        QCOMPARE(strip->usedSlots(), 2);
+        const QImage snake(QStringLiteral(ZV_TEST_DATA "/strip/image/Китайский/Змея.jpg"));
+        QCOMPARE(picture(form, 0)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 snake.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(picture(form, 1)->toolTip(), QStringLiteral("../Змея"));
+        QCOMPARE(picture(form, 1)->pixmap().size(), QSize(100, 100)); // the placeholder, not ../Змея.jpg
+        QVERIFY(picture(form, 1)->pixmap().toImage() != snake.convertToFormat(QImage::Format_RGB32));
+        for (int slot = 2; slot < PictureStrip::kSlots; ++slot) {
+            QVERIFY(picture(form, slot)->pixmap().isNull());
+            QVERIFY(picture(form, slot)->toolTip().isEmpty());
+        }
+        QTest::mouseClick(picture(form, 0), Qt::LeftButton);
+        QCOMPARE(line(shownPane(form), 0), QStringLiteral("Змея"));
+    }
+
     // A new text font re-shows the selected entry or picture; with the prompt shown nothing changes.
     void fontReshows() {
-        TForm1 &form = *m_form;
-        form.TeThemeSpeedButton1->click();
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Zodiac);
         TextFont bigger = form.textFont();
         bigger.font.setPointSize(15);
         form.applyTextFont(bigger);
-        form.Button5->click();
+        form.catalogue()->reshowEntry();
         QCOMPARE(shownPane(form)->toPlainText(), QStringLiteral("Выберите нужный знак Зодиака"));
-        QTest::mouseClick(form.StripImages[1], Qt::LeftButton);
+        QTest::mouseClick(picture(form, 1), Qt::LeftButton);
         bigger.font.setPointSize(10);
         form.applyTextFont(bigger);
-        form.Button5->click();
+        form.catalogue()->reshowEntry();
         QCOMPARE(shownPane(form)->document()->firstBlock().begin().fragment().charFormat().fontPointSize(), 15.0);
 
-        form.TeThemeSpeedButton3->click();
+        form.openCatalogue(System::Druid);
         form.applyTextFont(bigger);
-        shownList(form) == form.TeThemeListBox1 ? form.Button3->click() : form.Button4->click();
+        form.catalogue()->reshowEntry();
         QCOMPARE(shownPane(form)->document()->firstBlock().begin().fragment().charFormat().fontPointSize(), 15.0);
     }
 
     // A missing text: the error names the file, the shown pane keeps its text, no swap. A missing
     // index: the list keeps its entries. Both go through the program's one error display.
     void missingFiles() {
-        TForm1 &form = *m_form;
-        form.TeThemeSpeedButton3->click(); // Druids, from the real tree
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Druid); // Druids, from the real tree
         TextPane *before = shownPane(form);
         const QString text = before->toPlainText();
         const int entries = shownList(form)->count();
@@ -227,12 +283,12 @@ private slots:
         QCOMPARE(shownPane(form), before);
         QCOMPARE(before->toPlainText(), text);
 
-        QTest::mouseClick(form.TeThemeSpeedButton4, Qt::LeftButton); // Celts: no index in this tree
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("celtButton")), Qt::LeftButton); // Celts: no index in this tree
         QCOMPARE(errors.messages.size(), 2);
         QCOMPARE(errors.messages.last(), QStringLiteral("Cannot open file " ZV_TEST_DATA "/tree/Кельты/Кельты.find"));
-        QCOMPARE(form.TeThemePanel4->title(), QStringLiteral("Кельтский гороскоп")); // done before the read
+        QCOMPARE(form.catalogue()->title(), QStringLiteral("Кельтский гороскоп")); // done before the read
         QCOMPARE(shownList(form)->count(), entries);
-        QVERIFY(form.TeThemeListBox1->count() == entries || form.TeThemeListBox2->count() == entries);
+        QVERIFY(list1(form)->count() == entries || list2(form)->count() == entries);
     }
 };
 

@@ -1,34 +1,56 @@
 #include "uitestsupport.h"
 
-#include "about/taboutbox.h"
-#include "bookmarks/tform5.h"
+#include "about/aboutbox.h"
+#include "catalogue/catalogueview.h"
 #include "common/programwindows.h"
 #include "common/textpane.h"
+#include "dialogs/bookmarksdialog.h"
 #include "help/helpwindow.h"
+#include "main/mainwindow.h"
 #include "main/savename.h"
-#include "main/tform1.h"
+#include "main/toppanel.h"
+#include "looks/looks.h"
+#include "textlib/fileerror.h"
 #include "settings/settingsfile.h"
 #include "textlib/catalogue.h"
 #include "textlib/rtfreader.h"
 #include "textlib/textfile.h"
 
-#include <QComboBox>
+#include <QAccessible>
+#include <QAction>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
 
 using namespace zv;
 using namespace zv::ui;
+
+namespace {
+
+QAction *action(const MainWindow &window, const char *name) {
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+QPushButton *button(const MainWindow &window, const char *name) {
+    return window.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QString bookmark(const QString &name, const QString &data) {
+    return name + QString(145, QLatin1Char(' ')) + data;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -40,30 +62,18 @@ private slots:
 
     void creationOrderAndControls() {
         QStringList order;
-        ProgramWindows windows =
-            createProgramWindows(m_settings.path(), [&](QWidget *w) { order << w->objectName(); });
-        QCOMPARE(order, QStringList({"TForm1", "TForm2", "TForm4", "TForm5", "TAboutBox"}));
-        TForm1 &form = *windows.form1;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Звездослов."));
-        for (const char *name : {"TeThemeMenuBar1", "TeThemePanel1", "dxfColorButton1", "TeThemeSpeedButton1",
-                                 "TeThemeSpeedButton9", "Image12", "TeThemePanel2", "TeThemePanel3", "Image1",
-                                 "Image11", "Label11", "TeThemeSTreeView1", "ZodiakRichEdit", "NameRichEdit",
-                                 "GodanRichEdit", "LoadRichEdit1", "TeSwitcherComboBox1", "TeThemePanel4",
-                                 "TeThemePanel5", "TeThemeEdit1", "RadioButton1", "RadioButton2", "TeThemeListBox1",
-                                 "TeThemeListBox2", "TeThemeScrollBox1", "Image13", "Image24", "RichEdit2",
-                                 "RichEdit3", "TeThemePanel7", "TeThemePanel8", "Image35", "Label22",
-                                 "TeThemeSTreeView2", "Button2", "Button5", "TeThemePopupMenu1"})
-            QVERIFY2(form.findChild<QObject *>(QLatin1String(name)), name);
-        QVERIFY(form.TeThemePanel2->isHidden());
-        QVERIFY(form.TeThemePanel4->isHidden());
-        QVERIFY(form.TeThemePanel7->isHidden());
-        QVERIFY(!form.Image12->pixmap().isNull());
-        QCOMPARE(form.TeThemeSpeedButton1->text(), QStringLiteral("Гороскоп  &Зодиака"));
-        QCOMPARE(form.CustomItem4->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
-        QCOMPARE(form.TeSwitcherComboBox1->currentIndex(), 6);
-        QVERIFY(form.CustomItem23->isChecked());
-        QCOMPARE(form.width(), 794);
-        QCOMPARE(form.dxfColorButton1->geometry(), QRect(16, 25, 120, 88));
+        ProgramWindows windows = createProgramWindows(m_settings.path(), [&](QWidget *w) { order << w->objectName(); });
+        QCOMPARE(order, QStringList({"mainWindow", "readingDialog", "progressWindow", "bookmarksDialog", "AboutBox"}));
+        MainWindow &window = *windows.mainWindow;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Звездослов."));
+        QCOMPARE(window.shownView(), MainWindow::View::Background);
+        QCOMPARE(window.width(), 794);
+        QCOMPARE(window.look(), 6);
+        QCOMPARE(button(window, "readingButton")->geometry(), QRect(16, 25, 120, 88));
+        QCOMPARE(button(window, "zodiacButton")->text(), QStringLiteral("Гороскоп  &Зодиака"));
+        QCOMPARE(button(window, "namesButton")->text(), QStringLiteral("Тайна &Имени"));
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("background"))->pixmap().isNull());
+        QVERIFY(action(window, "lookAction6")->isChecked());
     }
 
     // Widening by 100 px: first row +20, second row +16, reading button moved 20 px right; a change
@@ -84,25 +94,29 @@ private slots:
         QFETCH(int, firstRowGrowth);
         QFETCH(int, secondRowGrowth);
         QFETCH(int, readingShift);
-        TForm1 form(m_settings.path());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const int chinaWidth = form.TeThemeSpeedButton2->width();
-        const int zodiakWidth = form.TeThemeSpeedButton1->width();
-        const int readingLeft = form.dxfColorButton1->x();
-        const int readingWidth = form.dxfColorButton1->width();
+        MainWindow window(m_settings.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton *china = button(window, "chinaButton");
+        QPushButton *zodiac = button(window, "zodiacButton");
+        QPushButton *reading = button(window, "readingButton");
+        // The sizes the buttons are given at start, before any resize moved them.
+        QCOMPARE(china->width(), 157);
+        QCOMPARE(zodiac->width(), 149);
+        QCOMPARE(reading->x(), 16);
         for (int width : widths) {
-            form.resize(width, form.height());
-            QTRY_COMPARE(form.width(), width);
+            window.resize(width, window.height());
+            QTRY_COMPARE(window.width(), width);
         }
-        QCOMPARE(form.TeThemeSpeedButton2->width() - chinaWidth, firstRowGrowth);
-        QCOMPARE(form.TeThemeSpeedButton1->width() - zodiakWidth, secondRowGrowth);
-        QCOMPARE(form.dxfColorButton1->x() - readingLeft, readingShift);
-        QCOMPARE(form.dxfColorButton1->width(), readingWidth);
+        QCOMPARE(china->width(), 157 + firstRowGrowth);
+        QCOMPARE(zodiac->width(), 149 + secondRowGrowth);
+        QCOMPARE(reading->x(), 16 + readingShift);
+        QCOMPARE(reading->width(), 120);
         // Rows are packed from the reading button: 15 px after it, then 2 px between buttons.
-        QCOMPARE(form.TeThemeSpeedButton5->x(), form.dxfColorButton1->geometry().right() + 1 + 15);
-        QCOMPARE(form.TeThemeSpeedButton2->x(), form.TeThemeSpeedButton5->geometry().right() + 1 + 2);
-        QCOMPARE(form.TeThemeSpeedButton6->x(), form.TeThemeSpeedButton1->geometry().right() + 1 + 2);
+        QPushButton *zend = button(window, "zendAvestaButton");
+        QCOMPARE(zend->x(), reading->x() + 120 + 15);
+        QCOMPARE(china->x(), zend->x() + zend->width() + 2);
+        QCOMPARE(button(window, "mayaButton")->x(), zodiac->x() + zodiac->width() + 2);
     }
 
     void saveNames_data() {
@@ -121,30 +135,31 @@ private slots:
         QCOMPARE(proposedSaveName(firstLine), proposed);
     }
 
-    // A saved pane reads back with its lines, and ".rtf" is always appended.
+    // A saved pane reads back with its lines, and ".rtf" is always appended; a place that cannot be
+    // written gives the one file error naming the file.
     void savedPaneReadsBack() {
-        TForm1 form(m_settings.path());
-        formatCatalogueText(*form.RichEdit2->document(), QStringLiteral("Друиды/"), QStringLiteral("Дуб"),
-                            form.textFont());
+        TextPane pane(QStringLiteral("pane"));
+        formatCatalogueText(*pane.document(), QStringLiteral("Друиды/"), QStringLiteral("Дуб"), TextFont::initial());
         QTemporaryDir dir;
-        form.savePaneAs(form.RichEdit2, dir.filePath(QStringLiteral("Дуб")));
+        MainWindow::savePaneAs(pane, dir.filePath(QStringLiteral("Дуб")));
         QStringList blocks;
-        for (QTextBlock b = form.RichEdit2->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
             blocks << b.text();
         QCOMPARE(readRtfLines(readDataFile(dir.filePath(QStringLiteral("Дуб.rtf")))), blocks);
-        form.savePaneAs(form.RichEdit2, dir.filePath(QStringLiteral("Дуб.rtf")));
+        MainWindow::savePaneAs(pane, dir.filePath(QStringLiteral("Дуб.rtf")));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Дуб.rtf.rtf"))));
+        const QString blocked = dir.filePath(QStringLiteral("нет/такой/папки/Дуб"));
+        QVERIFY_THROWS_EXCEPTION(FileError, MainWindow::savePaneAs(pane, blocked));
     }
 
     void printsToPdf() {
-        TForm1 form(m_settings.path());
-        formatCatalogueText(*form.RichEdit2->document(), QStringLiteral("Кельты/"), QStringLiteral("РОЗА"),
-                            form.textFont());
+        TextPane pane(QStringLiteral("pane"));
+        formatCatalogueText(*pane.document(), QStringLiteral("Кельты/"), QStringLiteral("РОЗА"), TextFont::initial());
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("роза.pdf")));
-        form.printPane(form.RichEdit2, printer);
+        MainWindow::printPane(pane, printer);
         QVERIFY(printer.docName().startsWith(QStringLiteral("РОЗА")));
         QVERIFY(printer.docName().toUtf8().size() <= 255);
         QProcess pdftotext;
@@ -156,11 +171,94 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Августа")));
     }
 
+    // Save and print act on the shown text, and are greyed while there is none.
     void saveAndPrintTarget() {
-        TForm1 form(m_settings.path());
-        QCOMPARE(form.targetPane(), nullptr); // only the background shows
-        form.TeThemeSpeedButton3->click();    // a list catalogue: its visible pane
-        QCOMPARE(form.targetPane(), form.RichEdit2->isHidden() ? form.RichEdit3 : form.RichEdit2);
+        MainWindow window(m_settings.path());
+        QCOMPARE(window.targetPane(), nullptr); // only the background shows
+        QVERIFY(!action(window, "saveAction")->isEnabled());
+        QVERIFY(!action(window, "printAction")->isEnabled());
+        window.openCatalogue(System::Druid);
+        QCOMPARE(window.targetPane(), window.catalogue()->shownPane());
+        QVERIFY(window.targetPane() && !window.targetPane()->document()->isEmpty());
+        QVERIFY(action(window, "saveAction")->isEnabled());
+        QVERIFY(action(window, "printAction")->isEnabled());
+    }
+
+    void saveDialogFolder() {
+        MainWindow window(m_settings.path());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(window.saveFolder(), documents.isEmpty() ? QDir::homePath() : documents);
+        QVERIFY(window.saveFolder() != QFileInfo(dataPath(QStringLiteral("image.jpg"))).absolutePath());
+    }
+
+    void shortcutsAndAccelerators() {
+        MainWindow window(m_settings.path());
+        QVERIFY(action(window, "saveAction")->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_F12)));
+        QVERIFY(action(window, "saveAction")->shortcuts().contains(QKeySequence(QKeySequence::Save)));
+        QCOMPARE(action(window, "printAction")->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(action(window, "helpAction")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QStringList titles;
+        for (QAction *menu : window.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, QStringList({"&Файл", "&Правка", "&Вид", "&О программе"}));
+        // The ten top buttons take part in Tab.
+        for (QPushButton *top : window.topPanel()->findChildren<QPushButton *>())
+            QVERIFY2(top->focusPolicy() & Qt::TabFocus, qPrintable(top->objectName()));
+    }
+
+    // "Гороскоп &Зенд-Авесты" and "Гороскоп  &Зодиака" share their accelerator: pressing it moves
+    // between them instead of opening either.
+    void sharedAcceleratorMovesFocus() {
+        MainWindow window(m_settings.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPushButton *zend = button(window, "zendAvestaButton");
+        QPushButton *zodiac = button(window, "zodiacButton");
+        const QKeySequence mnemonic = QKeySequence::mnemonic(zodiac->text());
+        QCOMPARE(mnemonic, QKeySequence::mnemonic(zend->text()));
+        const auto press = [&] {
+            const auto key = Qt::Key(mnemonic[0].key());
+            QTest::sendKeyEvent(QTest::Press, &window, key, QStringLiteral("з"), Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, &window, key, QStringLiteral("з"), Qt::AltModifier);
+        };
+        press();
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first == zend || first == zodiac);
+        press();
+        QVERIFY(QApplication::focusWidget() == (first == zend ? static_cast<QWidget *>(zodiac) : zend));
+        QCOMPARE(window.shownView(), MainWindow::View::Background);
+    }
+
+    void rollUpButton() {
+        MainWindow window(m_settings.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolButton *rollUp = window.topPanel()->rollUpButton();
+        QVERIFY(rollUp->isVisible());
+        QVERIFY(window.topPanel()->rect().contains(rollUp->geometry()));
+        QCOMPARE(rollUp->arrowType(), Qt::UpArrow);
+        rollUp->click();
+        QCOMPARE(window.topPanel()->height(), TopPanel::kRolledHeight);
+        QCOMPARE(rollUp->arrowType(), Qt::DownArrow);
+        QVERIFY(rollUp->isVisible());
+        rollUp->click();
+        QCOMPARE(window.topPanel()->height(), TopPanel::kHeight);
+        QCOMPARE(rollUp->arrowType(), Qt::UpArrow);
+    }
+
+    // A font chosen once in an italic face does not turn later texts italic: only the family, size and
+    // the four style flags are taken.
+    void fontFromDialog() {
+        QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+        chosen.setStyleName(QStringLiteral("Italic"));
+        const QFont plain = MainWindow::plainFontOf(chosen);
+        QVERIFY(plain.styleName().isEmpty());
+        QVERIFY(!plain.italic());
+        QCOMPARE(plain.pointSize(), 14);
+        chosen.setItalic(true);
+        chosen.setBold(true);
+        QVERIFY(MainWindow::plainFontOf(chosen).italic());
+        QVERIFY(MainWindow::plainFontOf(chosen).bold());
     }
 
     void exitQuestion_data() {
@@ -173,67 +271,89 @@ private slots:
     void exitQuestion() {
         QFETCH(int, answer);
         QFETCH(bool, closed);
-        TForm1 form(m_settings.path());
-        form.show();
+        MainWindow window(m_settings.path());
+        window.show();
         QString seen;
-        uitest::answerNextMessageBox(QMessageBox::StandardButton(answer), &seen);
-        form.CustomItem6Click();
+        uitest::answerNextMessageBox(QStringLiteral("exitQuestion"), QMessageBox::StandardButton(answer), &seen);
+        window.askToExit();
         QCOMPARE(seen, QStringLiteral("Вы действительно хотите выйти?|Выход из программы|%1").arg(int(QMessageBox::No)));
-        QCOMPARE(form.isVisible(), !closed);
+        QCOMPARE(window.isVisible(), !closed);
     }
 
-    void viewMenuAndLooks() {
-        TForm1 form(m_settings.path());
-        form.CustomItem7Click();
-        QVERIFY(!form.CustomItem12->isEnabled()); // no reading shown
-        form.CustomItem24Click();
-        QCOMPARE(form.TeSwitcherComboBox1->currentIndex(), 7);
-        QVERIFY(form.CustomItem24->isChecked());
-        QVERIFY(!form.CustomItem23->isChecked());
-        form.CustomItem23Click();
-        QCOMPARE(form.TeSwitcherComboBox1->currentIndex(), 6);
-        QVERIFY(form.CustomItem23->isChecked());
+    // "Windows XP" and "Office XP" first, then a separator, then every other look, each reachable.
+    void looksMenu() {
+        MainWindow window(m_settings.path());
+        auto *looks = window.findChild<QMenu *>(QStringLiteral("looksMenu"));
+        const QList<QAction *> entries = looks->actions();
+        QCOMPARE(entries.size(), lookCount() + 1);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Windows XP"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("Office XP"));
+        QVERIFY(entries[2]->isSeparator());
+        for (QAction *entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            entry->trigger();
+            QCOMPARE(window.look(), entry->data().toInt());
+            QVERIFY(entry->isChecked());
+        }
+        action(window, "lookAction6")->trigger();
+        QCOMPARE(window.look(), 6);
     }
 
+    void viewMenuBookmarksItem() {
+        MainWindow window(m_settings.path());
+        auto *view = window.findChild<QMenu *>(QStringLiteral("viewMenu"));
+        emit view->aboutToShow();
+        QVERIFY(!action(window, "bookmarksAction")->isEnabled()); // no reading shown
+        window.openCatalogue(System::Maja);
+        emit view->aboutToShow();
+        QVERIFY(!action(window, "bookmarksAction")->isEnabled());
+    }
+
+    // The help window is titled once, without the program's name added by the platform.
     void helpOpensContents() {
-        TForm1 form(m_settings.path());
-        form.CustomItem13Click();
-        auto *help = form.findChild<HelpWindow *>();
+        MainWindow window(m_settings.path());
+        window.showHelp();
+        auto *help = window.findChild<HelpWindow *>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->browser()->source().toLocalFile().endsWith(QStringLiteral("HELP/index.html")));
         QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Содержание")));
+        QCOMPARE(help->windowTitle().count(QStringLiteral("Звездослов")), 1);
         help->hide();
     }
 
     // Font, look and bookmarks written at close come back at the next start; zak keys above Count stay.
     void settingsSurviveRestart() {
         QTemporaryDir dir;
-        const QString entry = QStringLiteral("Моя закладка") + QString(145, QLatin1Char(' ')) +
-                              QStringLiteral("=0;31406;DataNW\\;Анна.rtf;Анна");
+        const QString anna = bookmark(QStringLiteral("Моя закладка"), QStringLiteral("=0;31406;DataNW\\;Анна.rtf;Анна"));
+        const QString second = bookmark(QStringLiteral("Вторая"), QStringLiteral("=3;31406;;;"));
         {
             SettingsFile file(dir.path());
             file.createDefaults(TextFontSettings{QStringLiteral("Monotype Corsiva"), false, false, false, false, 12, Qt::black});
             Settings settings = file.load();
-            settings.bookmarks = {entry, QStringLiteral("Вторая") + QString(145, QLatin1Char(' ')) + QStringLiteral("=3;31406;;;")};
+            settings.bookmarks = {anna, second};
             file.save(settings);
         }
         {
             ProgramWindows windows = createProgramWindows(dir.path());
-            QCOMPARE(windows.form5->entries().size(), 2);
-            windows.form5->TeThemeListBox1->takeItem(0); // "Вторая" sorts after "Моя закладка"? remove whichever is first
-            TextFont font = windows.form1->textFont();
+            QCOMPARE(windows.bookmarksDialog->entries().size(), 2);
+            auto *list = windows.bookmarksDialog->findChild<QListWidget *>(QStringLiteral("bookmarkList"));
+            const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Вторая"), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            windows.bookmarksDialog->selectEntry(list->row(found.first()));
+            windows.bookmarksDialog->deleteSelected();
+            TextFont font = windows.mainWindow->textFont();
             font.font.setPointSize(14);
             font.font.setBold(true);
-            windows.form1->applyTextFont(font);
-            windows.form1->CustomItem24Click();
-            windows.form1->close();
+            windows.mainWindow->applyTextFont(font);
+            windows.mainWindow->chooseLook(7);
+            windows.mainWindow->close();
         }
         ProgramWindows again = createProgramWindows(dir.path());
-        QCOMPARE(again.form1->textFont().font.pointSize(), 14);
-        QVERIFY(again.form1->textFont().font.bold());
-        QCOMPARE(again.form1->TeSwitcherComboBox1->currentIndex(), 7);
-        QCOMPARE(again.form5->entries().size(), 1);
-        QCOMPARE(again.form1->BookmarkCount, 1);
+        QCOMPARE(again.mainWindow->textFont().font.pointSize(), 14);
+        QVERIFY(again.mainWindow->textFont().font.bold());
+        QCOMPARE(again.mainWindow->look(), 7);
+        QCOMPARE(again.bookmarksDialog->entries(), QStringList({anna}));
         QFile ini(dir.filePath(QStringLiteral("zodiak.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray bytes = ini.readAll();
@@ -241,34 +361,30 @@ private slots:
         QVERIFY(bytes.contains("zak1=")); // left in the file above Count, as it was
     }
 
-    // A settings directory that cannot be written: the window still closes, the error names the file,
-    // and the previous file is left as it was.
+    // A settings file that cannot be written: the window still closes and the error names the file.
     void unwritableSettingsAtClose() {
         QTemporaryDir dir;
-        TForm1 *form = nullptr;
-        {
-            form = new TForm1(dir.path());
-        }
-        QFile ini(dir.filePath(QStringLiteral("zodiak.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        const QByteArray before = ini.readAll();
-        ini.close();
+        auto window = std::make_unique<MainWindow>(dir.path());
         // Make the file's place unusable: a directory where the replacement would be renamed to.
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("zodiak.ini"))));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zodiak.ini")));
         uitest::ErrorCapture errors;
-        form->show();
-        QVERIFY(form->close());
+        window->show();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages.first().contains(dir.filePath(QStringLiteral("zodiak.ini"))));
-        QVERIFY(!before.isEmpty());
-        delete form;
     }
 
     void aboutBoxFromMenu() {
         ProgramWindows windows = createProgramWindows(m_settings.path());
-        QTimer::singleShot(0, [&] { windows.aboutBox->hide(); });
-        windows.form1->CustomItem14Click();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = windows.aboutBox->isVisible();
+            windows.aboutBox->hide();
+        });
+        windows.mainWindow->showAbout();
+        QVERIFY(shown);
         QVERIFY(!windows.aboutBox->isVisible());
     }
 };

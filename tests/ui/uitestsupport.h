@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -14,6 +15,7 @@
 namespace uitest {
 
 inline void useBuiltDataTree() { zv::setDataRoot(QStringLiteral(ZV_BIN_DIR)); }
+inline void useFixtureTree(const char *name) { zv::setDataRoot(QStringLiteral(ZV_TEST_DATA "/") + QLatin1String(name)); }
 
 // Collects what would have been shown in error boxes, so no modal box blocks a test.
 struct ErrorCapture {
@@ -24,12 +26,16 @@ struct ErrorCapture {
     ~ErrorCapture() { zv::ui::setErrorBoxHandler({}); }
 };
 
-// Answers the next modal message box with `button` once it is open; returns its text through `seen`.
-inline void answerNextMessageBox(QMessageBox::StandardButton button, QString *seen = nullptr) {
-    QTimer::singleShot(0, [button, seen] {
+// Answers the message box named `boxName` with `button` once it is open, and gives its text, title and
+// default button through `seen`. It looks for the box for at most a few seconds, and only for that box,
+// so it can never answer a box of a later test.
+inline void answerNextMessageBox(const QString &boxName, QMessageBox::StandardButton button, QString *seen = nullptr,
+                                 int triesLeft = 200) {
+    QTimer::singleShot(10, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextMessageBox(button, seen);
+        if (!box || box->objectName() != boxName) {
+            if (triesLeft > 0)
+                answerNextMessageBox(boxName, button, seen, triesLeft - 1);
             return;
         }
         if (seen)

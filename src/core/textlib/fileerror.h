@@ -5,7 +5,7 @@
 
 namespace zv {
 
-// A data file that cannot be read. The operation that wanted it stops where it is; whoever shows
+// A file that cannot be read or written. The operation that wanted it stops where it is; whoever shows
 // errors to the user shows message() as it stands.
 class FileError : public std::runtime_error {
 public:
@@ -14,6 +14,9 @@ public:
 
     static FileError cannotOpen(const QString &path) {
         return FileError(QStringLiteral("Cannot open file %1").arg(path));
+    }
+    static FileError cannotWrite(const QString &path) {
+        return FileError(QStringLiteral("Unable to write to %1").arg(path));
     }
 
 private:

@@ -18,7 +18,7 @@ void showErrorBox(const QString &message) {
         g_handler(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Звездослов."), message, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
@@ -26,6 +26,7 @@ void showErrorBox(const QString &message) {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event) {
+    // The last safety net: every command guards itself, so nothing should reach here.
     try {
         return QApplication::notify(receiver, event);
     } catch (const FileError &error) {
@@ -33,7 +34,7 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(QString());
+        showErrorBox(QStringLiteral("Непредвиденная ошибка."));
     }
     return false;
 }

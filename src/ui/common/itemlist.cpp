@@ -1,10 +1,26 @@
 #include "itemlist.h"
 
+#include "textlib/indexfile.h"
+
 #include <QStringListModel>
 
 namespace zv::ui {
+namespace {
 
-ItemList::ItemList(const QString &objectName, QWidget *parent) : QListView(parent), m_model(new QStringListModel(this)) {
+// Items carry their file part out of view; a screen reader speaks the name alone.
+class ItemModel final : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return itemName(QStringListModel::data(index, Qt::DisplayRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
+} // namespace
+
+ItemList::ItemList(const QString &objectName, QWidget *parent) : QListView(parent), m_model(new ItemModel(this)) {
     setObjectName(objectName);
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

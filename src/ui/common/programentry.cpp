@@ -1,9 +1,10 @@
 #include "programentry.h"
 
 #include "common/displayfonts.h"
-#include "common/errorbox.h"
+#include "common/commandguard.h"
 #include "common/programwindows.h"
-#include "main/tform1.h"
+#include "main/mainwindow.h"
+#include "textlib/dataroot.h"
 #include "settings/settingsfile.h"
 #include "textlib/fileerror.h"
 
@@ -21,21 +22,14 @@ int runProgram(int argc, char *argv[], bool quitWhenShown) {
     if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
-    QApplication::setApplicationDisplayName(QStringLiteral("Звездослов."));
-    QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/image/zvezdoslov.png")));
+    QApplication::setApplicationName(QStringLiteral("zvezdoslov"));
+    QApplication::setWindowIcon(QIcon(dataPath(QStringLiteral("image/zvezdoslov.png"))));
 
-    // A failure while the windows are made is shown and ends the program.
+    // A failure while the windows are made is shown and ends the program with a failure status.
     ProgramWindows windows;
-    try {
-        windows = createProgramWindows(SettingsFile::defaultDirectory());
-    } catch (const FileError &error) {
-        showErrorBox(error.message());
-        return 0;
-    } catch (const std::exception &error) {
-        showErrorBox(QString::fromUtf8(error.what()));
-        return 0;
-    }
-    windows.form1->show();
+    if (!runGuarded([&] { windows = createProgramWindows(SettingsFile::defaultDirectory()); }))
+        return 1;
+    windows.mainWindow->show();
     if (quitWhenShown)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();

@@ -1,10 +1,10 @@
 #include "programwindows.h"
 
-#include "about/taboutbox.h"
-#include "bookmarks/tform5.h"
-#include "main/tform1.h"
-#include "reading_dialog/tform2.h"
-#include "reading_dialog/tform4.h"
+#include "about/aboutbox.h"
+#include "dialogs/bookmarksdialog.h"
+#include "dialogs/progresswindow.h"
+#include "dialogs/readingdialog.h"
+#include "main/mainwindow.h"
 
 namespace zv::ui {
 
@@ -15,10 +15,10 @@ ProgramWindows &ProgramWindows::operator=(ProgramWindows &&) noexcept = default;
 ProgramWindows::~ProgramWindows() {
     // The dialogs hang in the main window's object tree; release them first.
     aboutBox.reset();
-    form5.reset();
-    form4.reset();
-    form2.reset();
-    form1.reset();
+    bookmarksDialog.reset();
+    progressWindow.reset();
+    readingDialog.reset();
+    mainWindow.reset();
 }
 
 ProgramWindows createProgramWindows(const QString &settingsDirectory, const std::function<void(QWidget *)> &created) {
@@ -27,19 +27,19 @@ ProgramWindows createProgramWindows(const QString &settingsDirectory, const std:
             created(window);
     };
     ProgramWindows windows;
-    windows.form1 = std::make_unique<TForm1>(settingsDirectory);
-    tell(windows.form1.get());
-    windows.form2 = std::make_unique<TForm2>(windows.form1.get());
-    tell(windows.form2.get());
-    windows.form4 = std::make_unique<TForm4>(windows.form1.get());
-    tell(windows.form4.get());
-    windows.form5 = std::make_unique<TForm5>(windows.form1->BookmarkTable, windows.form1->BookmarkCount,
-                                             windows.form1.get());
-    tell(windows.form5.get());
-    windows.aboutBox = std::make_unique<TAboutBox>(windows.form1.get());
+    windows.mainWindow = std::make_unique<MainWindow>(settingsDirectory);
+    tell(windows.mainWindow.get());
+    windows.readingDialog = std::make_unique<ReadingDialog>(windows.mainWindow.get());
+    tell(windows.readingDialog.get());
+    windows.progressWindow = std::make_unique<ProgressWindow>(windows.mainWindow.get());
+    tell(windows.progressWindow.get());
+    windows.bookmarksDialog =
+        std::make_unique<BookmarksDialog>(windows.mainWindow->storedBookmarks(), windows.mainWindow.get());
+    tell(windows.bookmarksDialog.get());
+    windows.aboutBox = std::make_unique<AboutBox>(windows.mainWindow.get());
     tell(windows.aboutBox.get());
-    windows.form1->setBookmarksDialog(windows.form5.get());
-    windows.form1->setAboutBox(windows.aboutBox.get());
+    windows.mainWindow->setDialogs({windows.readingDialog.get(), windows.progressWindow.get(),
+                                    windows.bookmarksDialog.get(), windows.aboutBox.get()});
     return windows;
 }
 

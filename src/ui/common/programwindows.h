@@ -8,19 +8,19 @@ class QWidget;
 
 namespace zv::ui {
 
-class TAboutBox;
-class TForm1;
-class TForm2;
-class TForm4;
-class TForm5;
+class AboutBox;
+class BookmarksDialog;
+class MainWindow;
+class ProgressWindow;
+class ReadingDialog;
 
 // The five windows that live for the whole run.
 struct ProgramWindows {
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
-    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<ReadingDialog> readingDialog;
+    std::unique_ptr<ProgressWindow> progressWindow;
+    std::unique_ptr<BookmarksDialog> bookmarksDialog;
+    std::unique_ptr<AboutBox> aboutBox;
 
     ProgramWindows();
     ProgramWindows(ProgramWindows &&) noexcept;
@@ -29,8 +29,9 @@ struct ProgramWindows {
 };
 
 // Makes the windows in their fixed order — main window, reading dialog, progress window, bookmarks
-// dialog, about box — telling `created` of each. The bookmarks dialog fills its list from the store the
-// main window read. Throws what the creation of a window throws.
+// dialog, about box — telling `created` of each, and introduces the dialogs to the main window. The
+// bookmarks dialog fills its list from the settings the main window read. Throws what the creation of a
+// window throws.
 ProgramWindows createProgramWindows(const QString &settingsDirectory,
                                     const std::function<void(QWidget *)> &created = {});
 

@@ -1,5 +1,6 @@
 #include "textpane.h"
 
+#include <QMenu>
 #include <QTextBlock>
 
 namespace zv::ui {
@@ -20,5 +21,10 @@ TextPane::TextPane(const QString &objectName, QWidget *parent) : QTextEdit(paren
 }
 
 QString TextPane::firstLine() const { return document()->firstBlock().text(); }
+
+void TextPane::setContextMenu(QMenu *menu) {
+    connect(this, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint &at) { menu->popup(viewport()->mapToGlobal(at)); });
+}
 
 } // namespace zv::ui

@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+class QMenu;
+
 namespace zv::ui {
 
 // A read-only rich-text pane: white background, vertical scroll bar, the shared context menu.
@@ -12,6 +14,9 @@ public:
 
     // The text of the pane's first paragraph.
     QString firstLine() const;
+
+    // The menu the pane opens on a right click.
+    void setContextMenu(QMenu *menu);
 };
 
 } // namespace zv::ui

@@ -13,13 +13,13 @@ namespace zv::ui {
 
 // The about box: title picture, the program's description in a scroll box, the web and mail links and
 // a close button. Created once and shown modally from the main window's "О программе" command.
-class TAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 
 public:
     using UrlOpener = std::function<void(const QUrl &)>;
 
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     // Replaces the way the links are opened (the default asks the desktop through QDesktopServices);
     // an empty function restores the default.
@@ -27,15 +27,6 @@ public:
 
     static QUrl webUrl();
     static QUrl mailUrl();
-
-    QLabel *ProgramIcon;
-    QScrollArea *ScrollBox1;
-    QLabel *Memo1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QToolButton *SpeedButton1;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,6 +38,14 @@ private:
     void openUrl(const QUrl &url);
 
     UrlOpener m_urlOpener;
+    QLabel *m_titlePicture;
+    QScrollArea *m_descriptionArea;
+    QLabel *m_description;
+    QLabel *m_webCaption;
+    QLabel *m_webLink;
+    QLabel *m_mailCaption;
+    QLabel *m_mailLink;
+    QToolButton *m_closeButton;
 };
 
 } // namespace zv::ui

@@ -1,4 +1,4 @@
-#include "taboutbox.h"
+#include "aboutbox.h"
 
 #include "about/contacts.h"
 #include "textlib/dataroot.h"
@@ -66,104 +66,104 @@ QLabel *makeLink(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TAboutBox"));
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(526, 553);
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     setAutoFillBackground(true);
 
-    ProgramIcon = new QLabel(this);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(17, 8, 492, 277);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setCursor(Qt::PointingHandCursor);
+    m_titlePicture = new QLabel(this);
+    m_titlePicture->setObjectName(QStringLiteral("titlePicture"));
+    m_titlePicture->setGeometry(17, 8, 492, 277);
+    m_titlePicture->setScaledContents(true);
+    m_titlePicture->setCursor(Qt::PointingHandCursor);
     const QPixmap title(zv::dataPath(QStringLiteral("image/title.jpg")));
     if (!title.isNull()) // a missing picture leaves the label empty
-        ProgramIcon->setPixmap(title);
-    ProgramIcon->installEventFilter(this);
+        m_titlePicture->setPixmap(title);
+    m_titlePicture->installEventFilter(this);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(14, 295, 497, 169);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(true);
+    m_descriptionArea = new QScrollArea(this);
+    m_descriptionArea->setObjectName(QStringLiteral("descriptionArea"));
+    m_descriptionArea->setGeometry(14, 295, 497, 169);
+    m_descriptionArea->setFrameShape(QFrame::NoFrame);
+    m_descriptionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_descriptionArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_descriptionArea->setWidgetResizable(true);
 
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 2, 4, 2);
-    Memo1 = makeLabel(page, "Memo1", QString::fromUtf8(kDescription), pixelFont(QStringLiteral("Arial"), 13));
-    Memo1->setWordWrap(true);
-    Memo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Memo1->setAutoFillBackground(true);
-    pageLayout->addWidget(Memo1);
+    m_description = makeLabel(page, "description", QString::fromUtf8(kDescription), pixelFont(QStringLiteral("Arial"), 13));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setAutoFillBackground(true);
+    pageLayout->addWidget(m_description);
     pageLayout->addStretch(1);
-    ScrollBox1->setWidget(page);
+    m_descriptionArea->setWidget(page);
 
     const QFont captionFont = pixelFont(QStringLiteral("Arial"), 15);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Web Site:"), captionFont);
-    Label2->setGeometry(20, 476, 80, 22);
-    Label3 = makeLink(this, "Label3", QString::fromLatin1(kWebSite), QStringLiteral("Посетить Web Site Компании"));
-    Label3->setGeometry(100, 478, 300, 20);
-    Label3->installEventFilter(this);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("e-mail:"), captionFont);
-    Label4->setGeometry(20, 506, 80, 22);
-    Label5 = makeLink(this, "Label5", QString::fromLatin1(kMailAddress),
+    m_webCaption = makeLabel(this, "webCaption", QStringLiteral("Web Site:"), captionFont);
+    m_webCaption->setGeometry(20, 476, 80, 22);
+    m_webLink = makeLink(this, "webLink", QString::fromLatin1(kWebSite), QStringLiteral("Посетить Web Site Компании"));
+    m_webLink->setGeometry(100, 478, 300, 20);
+    m_webLink->installEventFilter(this);
+    m_mailCaption = makeLabel(this, "mailCaption", QStringLiteral("e-mail:"), captionFont);
+    m_mailCaption->setGeometry(20, 506, 80, 22);
+    m_mailLink = makeLink(this, "mailLink", QString::fromLatin1(kMailAddress),
                       QStringLiteral("Написать письмо разработчикам"));
-    Label5->setGeometry(100, 508, 300, 20);
-    Label5->installEventFilter(this);
+    m_mailLink->setGeometry(100, 508, 300, 20);
+    m_mailLink->installEventFilter(this);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Закрыть"));
-    SpeedButton1->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButton1->setIconSize(QSize(32, 32));
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setGeometry(410, 470, 100, 72);
-    connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::hide);
+    m_closeButton = new QToolButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setText(QStringLiteral("Закрыть"));
+    m_closeButton->setFont(pixelFont(QStringLiteral("Verdana"), 15, true));
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_closeButton->setIconSize(QSize(32, 32));
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setGeometry(410, 470, 100, 72);
+    connect(m_closeButton, &QToolButton::clicked, this, &QWidget::hide);
 
     // The box keeps its yellow whatever the look, so its flat button keeps dark text on it too.
     setStyleSheet(QStringLiteral(
-        "QToolButton#SpeedButton1 { color: #000000; background: transparent; border: 1px solid transparent;"
+        "QToolButton#m_closeButton { color: #000000; background: transparent; border: 1px solid transparent;"
         " border-radius: 3px; padding: 2px; }"
-        "QToolButton#SpeedButton1:hover { background: rgba(255, 255, 255, 110); border-color: #a89a00; }"
-        "QToolButton#SpeedButton1:pressed { background: rgba(0, 0, 0, 40); }"));
+        "QToolButton#m_closeButton:hover { background: rgba(255, 255, 255, 110); border-color: #a89a00; }"
+        "QToolButton#m_closeButton:pressed { background: rgba(0, 0, 0, 40); }"));
 
     applyBackground();
     scrollToTop();
 }
 
-void TAboutBox::setUrlOpener(UrlOpener opener) {
+void AboutBox::setUrlOpener(UrlOpener opener) {
     m_urlOpener = std::move(opener);
 }
 
-QUrl TAboutBox::webUrl() {
+QUrl AboutBox::webUrl() {
     return QUrl(QString::fromLatin1(kWebSite));
 }
 
-QUrl TAboutBox::mailUrl() {
+QUrl AboutBox::mailUrl() {
     return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kMailAddress));
 }
 
-void TAboutBox::showEvent(QShowEvent *event) {
+void AboutBox::showEvent(QShowEvent *event) {
     applyBackground();
     scrollToTop();
     QDialog::showEvent(event);
 }
 
-bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
+bool AboutBox::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == ProgramIcon || watched == Label3) {
+        if (watched == m_titlePicture || watched == m_webLink) {
             openUrl(webUrl());
             return true;
         }
-        if (watched == Label5) {
+        if (watched == m_mailLink) {
             openUrl(mailUrl());
             return true;
         }
@@ -173,26 +173,26 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
 
 // Set on each widget that shows the background or text on it: under an application style sheet every
 // polished widget keeps its own copy of the palette, so setting the box's palette alone does not reach them.
-void TAboutBox::applyBackground() {
+void AboutBox::applyBackground() {
     const auto paint = [](QWidget *widget, const QColor &text) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, kBackground);
         palette.setColor(QPalette::WindowText, text);
         widget->setPalette(palette);
     };
-    for (QWidget *widget : {static_cast<QWidget *>(this), ScrollBox1->viewport(), ScrollBox1->widget(),
-                            static_cast<QWidget *>(Memo1), static_cast<QWidget *>(Label2),
-                            static_cast<QWidget *>(Label4)})
+    for (QWidget *widget : {static_cast<QWidget *>(this), m_descriptionArea->viewport(), m_descriptionArea->widget(),
+                            static_cast<QWidget *>(m_description), static_cast<QWidget *>(m_webCaption),
+                            static_cast<QWidget *>(m_mailCaption)})
         paint(widget, Qt::black);
-    paint(Label3, Qt::blue);
-    paint(Label5, Qt::blue);
+    paint(m_webLink, Qt::blue);
+    paint(m_mailLink, Qt::blue);
 }
 
-void TAboutBox::scrollToTop() {
-    ScrollBox1->verticalScrollBar()->setValue(0);
+void AboutBox::scrollToTop() {
+    m_descriptionArea->verticalScrollBar()->setValue(0);
 }
 
-void TAboutBox::openUrl(const QUrl &url) {
+void AboutBox::openUrl(const QUrl &url) {
     if (m_urlOpener)
         m_urlOpener(url);
     else

@@ -1,0 +1,304 @@
+#include "mainwindow.h"
+
+#include "catalogue/catalogueview.h"
+#include "common/commandguard.h"
+#include "common/textpane.h"
+#include "dialogs/bookmarksdialog.h"
+#include "dialogs/readingdialog.h"
+#include "about/aboutbox.h"
+#include "dialogs/progresswindow.h"
+#include "looks/looks.h"
+#include "reading/frozenreadingpanel.h"
+#include "reading/readingview.h"
+#include "textlib/dataroot.h"
+#include "textlib/fileerror.h"
+#include "toppanel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace zv::ui {
+namespace {
+
+// The resize rule counts the window's outer width; the frame adds this much to the client width.
+constexpr int kFrameWidth = 6;
+constexpr int kClientWidth = 794;
+constexpr int kClientHeight = 600;
+
+TextFontSettings fontSettingsOf(const TextFont &font) {
+    TextFontSettings settings;
+    settings.name = font.font.family();
+    settings.bold = font.font.bold();
+    settings.italic = font.font.italic();
+    settings.underline = font.font.underline();
+    settings.strikeOut = font.font.strikeOut();
+    settings.pointSize = font.font.pointSize() > 0 ? font.font.pointSize() : 12;
+    settings.color = font.color;
+    return settings;
+}
+
+TextFont textFontOf(const TextFontSettings &settings) {
+    TextFont font;
+    font.font = QFont(settings.name);
+    font.font.setBold(settings.bold);
+    font.font.setItalic(settings.italic);
+    font.font.setUnderline(settings.underline);
+    font.font.setStrikeOut(settings.strikeOut);
+    // A size of 0 or less in the file cannot be used; the file's default stands in for it.
+    font.font.setPointSize(settings.pointSize > 0 ? settings.pointSize : Settings().font.pointSize);
+    font.color = settings.color;
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
+    : QMainWindow(parent), m_settings(settingsDirectory) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Звездослов."));
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_topPanel = new TopPanel(central);
+    column->addWidget(m_topPanel);
+
+    m_views = new QStackedWidget(central);
+    m_views->setObjectName(QStringLiteral("views"));
+    m_background = new QLabel;
+    m_background->setObjectName(QStringLiteral("background"));
+    m_background->setScaledContents(true);
+    m_background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_catalogue = new CatalogueView;
+    m_readingView = new ReadingView;
+    m_frozen = new FrozenReadingPanel;
+    for (QWidget *view : {static_cast<QWidget *>(m_background), static_cast<QWidget *>(m_catalogue),
+                          static_cast<QWidget *>(m_readingView), static_cast<QWidget *>(m_frozen)}) {
+        view->setAutoFillBackground(true);
+        m_views->addWidget(view);
+    }
+    m_views->setStyleSheet(QStringLiteral(
+        "#catalogueView, #readingView, #frozenReadingPanel { background-color: palette(window); }"
+        "QGroupBox#catalogueView { margin-top: 0px; padding-top: 1.6em; }"
+        "QGroupBox#catalogueView::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; "
+        "top: 2px; }"));
+    column->addWidget(m_views, 1);
+    setCentralWidget(central);
+
+    buildMenus();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setMinimumSize(750 - kFrameWidth, 550);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(m_topPanel, &TopPanel::catalogueClicked, this, &MainWindow::openCatalogue);
+    connect(m_topPanel, &TopPanel::readingClicked, this, &MainWindow::openReadingDialog);
+    connect(m_catalogue, &CatalogueView::shownTextChanged, this, &MainWindow::updateDocumentActions);
+    connect(m_readingView, &ReadingView::shownPaneChanged, this, &MainWindow::updateDocumentActions);
+    connect(m_views, &QStackedWidget::currentChanged, this, &MainWindow::updateDocumentActions);
+    for (TextPane *pane : m_readingView->panesInFontOrder())
+        pane->setContextMenu(m_paneMenu);
+    for (TextPane *pane : {m_catalogue->panes().first, m_catalogue->panes().second})
+        pane->setContextMenu(m_paneMenu);
+
+    loadBackground();
+    loadSettings();
+    updateDocumentActions();
+}
+
+MainWindow::~MainWindow() {
+    // Focus moves while the children go; nothing of this window may answer it any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void MainWindow::setDialogs(const Dialogs &dialogs) {
+    m_readingDialog = dialogs.reading;
+    m_progressWindow = dialogs.progress;
+    m_bookmarksDialog = dialogs.bookmarks;
+    m_aboutBox = dialogs.about;
+    if (m_readingDialog)
+        connect(m_readingDialog, &ReadingDialog::startRequested, this, &MainWindow::makeReadingFromDialog);
+    if (m_bookmarksDialog) {
+        m_bookmarksDialog->setShownReadingSource([this] { return bookmarkDataOfShownReading(); });
+        connect(m_bookmarksDialog, &BookmarksDialog::reopenRequested, this, &MainWindow::reopenBookmark);
+    }
+}
+
+int MainWindow::outerWidth() const { return width() + kFrameWidth; }
+
+void MainWindow::buildMenus() {
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu *file = bar->addMenu(QStringLiteral("&Файл"));
+    m_saveAction = file->addAction(QStringLiteral("Сохранить"), this, &MainWindow::saveShownText);
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_saveAction->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence::Save});
+    m_printAction = file->addAction(QStringLiteral("Печать"), this, &MainWindow::printShownText);
+    m_printAction->setObjectName(QStringLiteral("printAction"));
+    m_printAction->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    QAction *exit = file->addAction(QStringLiteral("Выход"), this, &MainWindow::askToExit);
+    exit->setObjectName(QStringLiteral("exitAction"));
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Правка"));
+    m_selectAllAction = edit->addAction(QStringLiteral("Выделить &Все"));
+    m_selectAllAction->setObjectName(QStringLiteral("selectAllAction"));
+    m_selectAllAction->setShortcut(QKeySequence::SelectAll);
+    m_selectAllAction->setToolTip(QStringLiteral("Выделить весь текст"));
+    connect(m_selectAllAction, &QAction::triggered, this, [] {
+        if (auto *pane = qobject_cast<QTextEdit *>(QApplication::focusWidget()))
+            pane->selectAll();
+    });
+    m_copyAction = edit->addAction(QStringLiteral("&Копировать"));
+    m_copyAction->setObjectName(QStringLiteral("copyAction"));
+    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction->setToolTip(QStringLiteral("Копировать выделенный текст в буфер обмена"));
+    m_copyAction->setEnabled(false);
+    connect(m_copyAction, &QAction::triggered, this, [] {
+        if (auto *pane = qobject_cast<QTextEdit *>(QApplication::focusWidget()))
+            pane->copy();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateCopyAction);
+
+    QMenu *view = bar->addMenu(QStringLiteral("&Вид"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    // "Закладка" makes sense only while a reading shows.
+    connect(view, &QMenu::aboutToShow, this,
+            [this] { m_bookmarksAction->setEnabled(shownView() == View::Reading); });
+    QAction *font = view->addAction(QStringLiteral("Шрифт"), this, &MainWindow::chooseFont);
+    font->setObjectName(QStringLiteral("fontAction"));
+    m_bookmarksAction = view->addAction(QStringLiteral("Закладка"), this, &MainWindow::showBookmarks);
+    m_bookmarksAction->setObjectName(QStringLiteral("bookmarksAction"));
+    QMenu *looks = view->addMenu(QStringLiteral("Окно"));
+    looks->setObjectName(QStringLiteral("looksMenu"));
+    m_lookActions = new QActionGroup(this);
+    m_lookActions->setExclusive(true);
+    const QStringList names = lookNames();
+    const auto addLook = [&](int position, const QString &caption) {
+        QAction *action = looks->addAction(caption);
+        action->setCheckable(true);
+        action->setData(position);
+        action->setObjectName(QStringLiteral("lookAction%1").arg(position));
+        m_lookActions->addAction(action);
+        connect(action, &QAction::triggered, this, [this, position] { chooseLook(position); });
+    };
+    addLook(kWindowsXpLook, QStringLiteral("Windows XP"));
+    addLook(kOfficeXpLook, QStringLiteral("Office XP"));
+    looks->addSeparator();
+    for (int position = 0; position < names.size(); ++position) {
+        if (position != kWindowsXpLook && position != kOfficeXpLook)
+            addLook(position, names[position]);
+    }
+
+    QMenu *about = bar->addMenu(QStringLiteral("&О программе"));
+    QAction *help = about->addAction(QStringLiteral("Помощь"), this, &MainWindow::showHelp);
+    help->setObjectName(QStringLiteral("helpAction"));
+    help->setShortcut(QKeySequence::HelpContents);
+    QAction *aboutAction = about->addAction(QStringLiteral("О программе"), this, &MainWindow::showAbout);
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+
+    // The context menu of every text pane.
+    m_paneMenu = new QMenu(this);
+    m_paneMenu->setObjectName(QStringLiteral("paneMenu"));
+    m_paneMenu->addAction(m_selectAllAction);
+    m_paneMenu->addAction(m_copyAction);
+    m_paneMenu->addAction(QStringLiteral("Шрифт"), this, &MainWindow::chooseFont);
+    m_paneMenu->addAction(QStringLiteral("Закладка"), this, &MainWindow::showBookmarks);
+    m_paneMenu->addSeparator();
+    m_paneMenu->addAction(QStringLiteral("Выход"), this, &MainWindow::askToExit);
+}
+
+void MainWindow::loadBackground() {
+    const QString path = dataPath(QStringLiteral("image.jpg"));
+    QPixmap background;
+    if (!background.load(path))
+        throw FileError::cannotOpen(path);
+    m_background->setPixmap(background);
+}
+
+MainWindow::View MainWindow::shownView() const { return View(m_views->currentIndex()); }
+
+void MainWindow::showView(View view) { m_views->setCurrentIndex(int(view)); }
+
+void MainWindow::chooseLook(int position) {
+    m_look = applyLook(position);
+    for (QAction *action : m_lookActions->actions())
+        action->setChecked(action->data().toInt() == m_look);
+}
+
+void MainWindow::applyTextFont(const TextFont &font) {
+    m_textFont = font;
+    std::vector<TextPane *> panes = {m_catalogue->panes().first, m_catalogue->panes().second};
+    for (TextPane *pane : m_readingView->panesInFontOrder())
+        panes.push_back(pane);
+    for (TextPane *pane : panes) {
+        pane->setFont(font.font);
+        QPalette palette = pane->palette();
+        palette.setColor(QPalette::Text, font.color);
+        pane->setPalette(palette);
+    }
+    m_catalogue->setTextFont(font);
+}
+
+void MainWindow::loadSettings() {
+    if (!m_settings.exists())
+        m_settings.createDefaults(fontSettingsOf(TextFont::initial()));
+    const Settings settings = m_settings.load();
+    applyTextFont(textFontOf(settings.font));
+    chooseLook(settings.themeClass >= 0 && settings.themeClass < lookCount() ? settings.themeClass : kWindowsXpLook);
+    m_storedBookmarks = settings.bookmarks.mid(0, SettingsFile::kMaxBookmarks);
+}
+
+void MainWindow::saveSettings() {
+    Settings settings;
+    settings.font = fontSettingsOf(m_textFont);
+    settings.themeClass = m_look;
+    settings.bookmarks = m_bookmarksDialog ? m_bookmarksDialog->entries() : m_storedBookmarks;
+    settings.bookmarks = settings.bookmarks.mid(0, SettingsFile::kMaxBookmarks);
+    m_settings.save(settings);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    m_topPanel->applyWindowWidth(outerWidth());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    // The window always closes; a settings file that cannot be written is reported with its path.
+    runGuarded([this] { saveSettings(); });
+    event->accept();
+}
+
+void MainWindow::updateCopyAction() {
+    auto *pane = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+    m_copyAction->setEnabled(pane && pane->textCursor().hasSelection());
+    if (pane)
+        connect(pane, &QTextEdit::copyAvailable, m_copyAction, &QAction::setEnabled, Qt::UniqueConnection);
+}
+
+void MainWindow::updateDocumentActions() {
+    const TextPane *pane = targetPane();
+    const bool hasText = pane && !pane->document()->isEmpty();
+    m_saveAction->setEnabled(hasText);
+    m_printAction->setEnabled(hasText);
+}
+
+TextPane *MainWindow::targetPane() const {
+    switch (shownView()) {
+    case View::Catalogue: return m_catalogue->shownPane();
+    case View::Reading: return m_readingView->currentPane();
+    default: return nullptr;
+    }
+}
+
+} // namespace zv::ui

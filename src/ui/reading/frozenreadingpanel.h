@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QTreeWidget;
+
+namespace zv::ui {
+
+class ReadingView;
+class TraitHeader;
+
+// A still copy of a reading's header and tree, with an empty text area. It stands in for the reading
+// while the reading dialog is open over it and while the reading is rebuilt in a new font.
+class FrozenReadingPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrozenReadingPanel(QWidget *parent = nullptr);
+
+    void freeze(const ReadingView &view);
+
+    TraitHeader *header() const { return m_header; }
+    QTreeWidget *tree() const { return m_tree; }
+
+private:
+    TraitHeader *m_header;
+    QTreeWidget *m_tree;
+};
+
+} // namespace zv::ui

@@ -1,0 +1,92 @@
+#include "traitheader.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace zv::ui {
+namespace {
+
+constexpr const char16_t *kTraitCaptions[TraitHeader::kTraits] = {
+    u"&Характер", u"&Биоэнергия", u"&Терпение", u"&Здоровье", u"&Интуиция",
+    u"&Работа",   u"&Талант",     u"&Совесть",  u"&Ум"};
+constexpr const char16_t *kSignCaptions[2] = {u"&Знак Зодиака", u"&Символ года"};
+constexpr int kSignPictureSize = 100;
+
+QString withoutAccelerator(const char16_t *caption) { return QString::fromUtf16(caption).remove(QLatin1Char('&')); }
+
+} // namespace
+
+TraitHeader::TraitHeader(const QString &objectName, bool live, QWidget *parent)
+    : QGroupBox(QStringLiteral("Прозорец"), parent), m_live(live) {
+    setObjectName(objectName);
+    auto *grid = new QGridLayout(this);
+    for (int i = 0; i < kTraits; ++i) {
+        auto *caption = new QLabel(QString::fromUtf16(kTraitCaptions[i]), this);
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("%1Trait%2").arg(objectName).arg(i + 1));
+        picture->setAccessibleName(withoutAccelerator(kTraitCaptions[i]));
+        if (live) {
+            // Focusable so the caption's accelerator and Tab reach it, and a screen reader speaks its hint.
+            picture->setFocusPolicy(Qt::StrongFocus);
+            caption->setBuddy(picture);
+        }
+        const int column = i / 3;
+        const int row = (i % 3) * 2;
+        grid->addWidget(caption, row, column);
+        grid->addWidget(picture, row + 1, column);
+        m_traitCaptions[size_t(i)] = caption;
+        m_traitPictures[size_t(i)] = picture;
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto *caption = new QLabel(QString::fromUtf16(kSignCaptions[i]), this);
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("%1Sign%2").arg(objectName).arg(i + 1));
+        picture->setFixedSize(kSignPictureSize, kSignPictureSize);
+        picture->setScaledContents(true);
+        if (live) {
+            picture->setFocusPolicy(Qt::StrongFocus);
+            caption->setBuddy(picture);
+        }
+        grid->addWidget(caption, 0, 3 + i);
+        grid->addWidget(picture, 1, 3 + i, 5, 1, Qt::AlignTop);
+        m_signCaptions[size_t(i)] = caption;
+        m_signPictures[size_t(i)] = picture;
+        setSignPictureShown(SignPicture(i), false);
+    }
+    grid->setColumnStretch(5, 1);
+}
+
+void TraitHeader::setTrait(int index, const QPixmap &stars, const QString &hint) {
+    QLabel *picture = m_traitPictures[size_t(index)];
+    picture->setPixmap(stars);
+    if (m_live) {
+        picture->setToolTip(hint);
+        picture->setAccessibleDescription(hint);
+    }
+}
+
+void TraitHeader::setSignPicture(SignPicture which, const QPixmap &picture, const QString &signName) {
+    QLabel *label = m_signPictures[size_t(which)];
+    label->setPixmap(picture);
+    label->setToolTip(m_live ? signName : QString());
+    label->setAccessibleName(signName.isEmpty() ? withoutAccelerator(kSignCaptions[which]) : signName);
+}
+
+void TraitHeader::setSignPictureShown(SignPicture which, bool shown) {
+    m_signPictures[size_t(which)]->setVisible(shown);
+    m_signCaptions[size_t(which)]->setVisible(shown);
+}
+
+bool TraitHeader::signPictureShown(SignPicture which) const { return !m_signPictures[size_t(which)]->isHidden(); }
+
+void TraitHeader::copyFrom(const TraitHeader &other) {
+    for (int i = 0; i < kTraits; ++i)
+        m_traitPictures[size_t(i)]->setPixmap(other.m_traitPictures[size_t(i)]->pixmap());
+    for (int i = 0; i < 2; ++i) {
+        m_signPictures[size_t(i)]->setPixmap(other.m_signPictures[size_t(i)]->pixmap());
+        setSignPictureShown(SignPicture(i), other.signPictureShown(SignPicture(i)));
+    }
+    setTitle(other.title());
+}
+
+} // namespace zv::ui
