@@ -19,7 +19,7 @@ namespace {
 const TextFamily *familyOrReport(const QString &name) {
     const TextFamily *family = findFamily(name);
     if (!family)
-        printError(QStringLiteral("нет такого семейства текстов «%1»").arg(name));
+        printError(QStringLiteral("нет такого семейства текстов %1").arg(quotedItem(name)));
     return family;
 }
 
@@ -97,7 +97,7 @@ int runText(const CommandArgs &args) {
     try {
         const QString base = findEntryBase(loadCatalogueItems(staticText(family->indexFile)), entry);
         if (base.isEmpty()) {
-            printError(QStringLiteral("в семействе «%1» нет записи «%2»").arg(args.items[0], entry));
+            printError(QStringLiteral("в семействе %1 нет записи %2").arg(quotedItem(args.items[0]), quotedItem(entry)));
             return ExitBadInput;
         }
         const QString dir = staticText(family->dir);

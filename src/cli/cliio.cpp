@@ -1,14 +1,94 @@
 #include "cliio.h"
 
+#include "command.h"
+
 #include <QRegularExpression>
-#include <QTextStream>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace zv::cli {
+namespace {
 
-void printLine(const QString &line) {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+constexpr qsizetype kMaxQuotedLength = 80;
+constexpr qsizetype kMaxStdinLineBytes = 4096;
+
+void writeOut(const QByteArray &bytes) {
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        throw OutputError(errno);
+}
+
+// Reads standard input line by line as it arrives: a pipeline sees each answer before the next
+// question, and no line takes more memory than kMaxStdinLineBytes.
+class StdinLines {
+public:
+    // The next line without its line break (CR LF or LF); false at the end of input. `tooLong`
+    // tells that only the line's first kMaxStdinLineBytes bytes are given.
+    bool next(QByteArray &line, bool &tooLong) {
+        line.clear();
+        tooLong = false;
+        int c = 0;
+        bool any = false;
+        while ((c = std::getc(stdin)) != EOF) {
+            any = true;
+            if (c == '\n')
+                break;
+            if (line.size() < kMaxStdinLineBytes)
+                line += char(c);
+            else
+                tooLong = true;
+        }
+        if (line.endsWith('\r') && !tooLong)
+            line.chop(1);
+        // A byte-order mark of UTF-8 at the very start is no part of the first item; nothing
+        // else is guessed from it (input is always UTF-8).
+        if (m_first && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        m_first = false;
+        return any;
+    }
+
+private:
+    bool m_first = true;
+};
+
+QString escapedChar(QChar c) {
+    switch (c.unicode()) {
+    case '\n': return QStringLiteral("\\n");
+    case '\r': return QStringLiteral("\\r");
+    case '\t': return QStringLiteral("\\t");
+    default: break;
+    }
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+        return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    if (c.category() == QChar::Other_Format || c.isSurrogate() || c == QChar::ReplacementCharacter)
+        return QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return QString(c);
+}
+
+} // namespace
+
+OutputError::OutputError(int error) : std::runtime_error("output error"), m_error(error) {}
+
+QString OutputError::message() const {
+    QString reason;
+    switch (m_error) {
+    case ENOSPC:
+    case EDQUOT: reason = QStringLiteral("нет места на устройстве"); break;
+    case EFBIG: reason = QStringLiteral("файл достиг предельного размера"); break;
+    case EPIPE: reason = QStringLiteral("читающая сторона закрыла канал"); break;
+    case EBADF: reason = QStringLiteral("стандартный вывод закрыт"); break;
+    default: reason = QStringLiteral("ошибка ввода-вывода (код %1)").arg(m_error); break;
+    }
+    return QStringLiteral("не удалось записать в стандартный вывод: %1").arg(reason);
+}
+
+void printLine(const QString &line) { writeOut((line + QLatin1Char('\n')).toUtf8()); }
+
+void finishOutput() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw OutputError(errno != 0 ? errno : EIO);
 }
 
 void printError(const QString &message) {
@@ -18,41 +98,88 @@ void printError(const QString &message) {
     std::fflush(stderr);
 }
 
-QStringList expandItems(const QStringList &items) {
-    QStringList expanded;
-    for (const QString &item : items) {
-        if (item != QLatin1String("-")) {
-            expanded << item;
+QString quotedItem(const QString &item) {
+    QString shown;
+    qsizetype i = 0;
+    for (; i < item.size() && shown.size() < kMaxQuotedLength; ++i) {
+        // A whole surrogate pair is one printable character.
+        if (item[i].isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {
+            shown += item.mid(i, 2);
+            ++i;
             continue;
         }
-        QTextStream in(stdin);
-        in.setEncoding(QStringConverter::Utf8);
-        QString line;
-        while (in.readLineInto(&line)) {
-            const QString trimmed = line.trimmed();
-            if (!trimmed.isEmpty())
-                expanded << trimmed;
+        shown += escapedChar(item[i]);
+    }
+    if (i < item.size())
+        shown += QChar(0x2026); // …
+    return QStringLiteral("«%1»").arg(shown);
+}
+
+int forEachItem(const CommandArgs &args, const std::function<bool(const QString &item)> &handle) {
+    int status = args.badOption ? ExitBadInput : ExitOk;
+    bool anyItem = false;
+    const auto take = [&](const QString &item) {
+        anyItem = true;
+        if (!handle(item))
+            status = ExitBadInput;
+    };
+    StdinLines input;
+    for (const QString &item : args.items) {
+        if (item != QLatin1String("-")) {
+            take(item);
+            continue;
+        }
+        QByteArray line;
+        bool tooLong = false;
+        while (input.next(line, tooLong)) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            if (tooLong) {
+                anyItem = true;
+                status = ExitBadInput;
+                printError(QStringLiteral("строка ввода длиннее %1 байт пропущена: %2")
+                               .arg(kMaxStdinLineBytes)
+                               .arg(quotedItem(text)));
+            } else if (!text.isEmpty()) {
+                take(text);
+            }
         }
     }
-    return expanded;
+    if (!anyItem) {
+        printError(QStringLiteral("не задано ни одного элемента; см. zvezdoslov-cli help %1").arg(args.command));
+        return ExitBadInput;
+    }
+    return status;
+}
+
+int forEachDate(const CommandArgs &args, const std::function<void(const QDate &date)> &handle) {
+    return forEachItem(args, [&handle](const QString &item) {
+        const std::optional<QDate> date = parseDateItem(item);
+        if (date)
+            handle(*date);
+        return date.has_value();
+    });
 }
 
 QDate earliestDate() { return QDate(1900, 1, 1); }
 QDate latestDate() { return QDate(2007, 12, 1); }
 
 std::optional<QDate> parseDateItem(const QString &item) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    // [0-9], not \d: digits of other scripts are no part of the form.
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch match = pattern.match(item);
-    const QDate date = match.hasMatch()
-                           ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-                           : QDate();
+    if (!match.hasMatch()) {
+        printError(QStringLiteral("неверная дата %1: нужна дата вида ГГГГ-ММ-ДД").arg(quotedItem(item)));
+        return std::nullopt;
+    }
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     if (!date.isValid()) {
-        printError(QStringLiteral("неверная дата «%1»: нужна дата вида ГГГГ-ММ-ДД").arg(item));
+        printError(QStringLiteral("даты %1 не существует").arg(quotedItem(item)));
         return std::nullopt;
     }
     if (date < earliestDate() || date > latestDate()) {
-        printError(QStringLiteral("дата «%1» вне допустимого диапазона %2 — %3")
-                       .arg(item, earliestDate().toString(Qt::ISODate), latestDate().toString(Qt::ISODate)));
+        printError(QStringLiteral("дата %1 вне допустимого диапазона %2 — %3")
+                       .arg(quotedItem(item), earliestDate().toString(Qt::ISODate),
+                            latestDate().toString(Qt::ISODate)));
         return std::nullopt;
     }
     return date;

@@ -86,9 +86,19 @@ CommandArgs parseCommandArgs(const QStringList &arguments, const Command *comman
     const QStringList own =
         command ? QString::fromUtf8(command->valueOptions).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
     CommandArgs args;
+    if (command)
+        args.command = QString::fromUtf8(command->name);
+    bool optionsEnded = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
-        if (arg == QLatin1String("--json")) {
+        // After "--" every argument is an item, even one that starts with "-".
+        if (optionsEnded) {
+            args.items << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            args.help = true;
+        } else if (arg == QLatin1String("--json")) {
             args.json = true;
         } else if (arg == QLatin1String("--data")) {
             if (i + 1 >= arguments.size()) {
@@ -109,7 +119,7 @@ CommandArgs parseCommandArgs(const QStringList &arguments, const Command *comman
         } else if (own.contains(arg.section(QLatin1Char('='), 0, 0)) && arg.contains(QLatin1Char('='))) {
             args.options.insert(arg.section(QLatin1Char('='), 0, 0), arg.section(QLatin1Char('='), 1));
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            printError(QStringLiteral("неизвестный параметр «%1»").arg(arg));
+            printError(QStringLiteral("неизвестный параметр %1").arg(quotedItem(arg)));
             args.badOption = true;
         } else {
             args.items << arg;

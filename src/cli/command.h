@@ -9,7 +9,9 @@ namespace zv::cli {
 
 // Options every subcommand understands, and the items that remain.
 struct CommandArgs {
+    QString command; // the subcommand's name, for messages
     bool json = false;
+    bool help = false; // --help or -h before "--"
     QString dataDir; // --data DIR: another data tree than the one beside the program
     QStringList items;
     QMap<QString, QString> options; // the subcommand's own options that take a value, by name ("--scope")

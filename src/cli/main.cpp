@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <exception>
 #include <memory>
+#include <new>
 
 using namespace zv::cli;
 
@@ -27,7 +29,9 @@ QString overview() {
                                                QString::fromUtf8(command.synopsis));
     text += QStringLiteral("\n"
                            "zvezdoslov-cli help ПОДКОМАНДА — подробно о подкоманде.\n"
-                           "Коды завершения: 0 — успех, 1 — файл не открылся, 2 — неверный ввод.");
+                           "Параметр «--» завершает параметры: всё после него — элементы.\n"
+                           "Коды завершения: 0 — успех, 1 — файл не открылся или вывод не записан,\n"
+                           "2 — неверный ввод.");
     return text;
 }
 
@@ -41,16 +45,14 @@ int showHelp(const QStringList &topics) {
         if (const Command *command = findCommand(topic)) {
             printLine(QString::fromUtf8(command->help).trimmed());
         } else {
-            printError(QStringLiteral("нет такой подкоманды «%1»; список: zvezdoslov-cli --help").arg(topic));
+            printError(QStringLiteral("нет такой подкоманды %1; список: zvezdoslov-cli --help").arg(quotedItem(topic)));
             status = ExitBadInput;
         }
     }
     return status;
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
+int run(int argc, char *argv[]) {
     // Laying out text needs the GUI library; it runs offscreen, so no display is required.
     qInstallMessageHandler(quietPlatformNotes);
     std::unique_ptr<QCoreApplication> app;
@@ -73,10 +75,32 @@ int main(int argc, char *argv[]) {
         return showHelp(arguments);
     const Command *command = findCommand(name);
     if (!command) {
-        printError(QStringLiteral("нет такой подкоманды «%1»; список: zvezdoslov-cli --help").arg(name));
+        printError(QStringLiteral("нет такой подкоманды %1; список: zvezdoslov-cli --help").arg(quotedItem(name)));
         return ExitBadInput;
     }
-    if (arguments.contains(QLatin1String("--help")))
+    const CommandArgs args = parseCommandArgs(arguments, command);
+    if (args.help)
         return showHelp({name});
-    return command->run(parseCommandArgs(arguments, command));
+    return command->run(args);
+}
+
+} // namespace
+
+// Whatever fails is said in one line on standard error; the program never ends on an exception.
+int main(int argc, char *argv[]) {
+    try {
+        const int status = run(argc, argv);
+        // Buffered output reaches the file only now: a full disk shows here at the latest.
+        finishOutput();
+        return status;
+    } catch (const OutputError &error) {
+        printError(error.message());
+    } catch (const std::bad_alloc &) {
+        printError(QStringLiteral("не хватило памяти"));
+    } catch (const std::exception &error) {
+        printError(QStringLiteral("непредвиденная ошибка: %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        printError(QStringLiteral("непредвиденная ошибка"));
+    }
+    return ExitFileError;
 }

@@ -7,14 +7,14 @@
 namespace zv::cli {
 
 int runNameNumber(const CommandArgs &args) {
-    for (const QString &name : expandItems(args.items)) {
+    return forEachItem(args, [&args](const QString &name) {
         const int number = computeNameNumber(name);
         if (args.json)
             printLine(JsonObject().add(QStringLiteral("name"), name).add(QStringLiteral("number"), number).toString());
         else
             printLine(QStringLiteral("%1: число имени %2").arg(name).arg(number));
-    }
-    return args.badOption ? ExitBadInput : ExitOk;
+        return true;
+    });
 }
 
 } // namespace zv::cli

@@ -7,19 +7,13 @@
 namespace zv::cli {
 
 int runSigns(const CommandArgs &args) {
-    int status = args.badOption ? ExitBadInput : ExitOk;
-    for (const QString &item : expandItems(args.items)) {
-        const std::optional<QDate> date = parseDateItem(item);
-        if (!date) {
-            status = ExitBadInput;
-            continue;
-        }
-        const BirthSigns signs = signsForDate(*date);
-        const QString iso = date->toString(Qt::ISODate);
+    return forEachDate(args, [&args](const QDate &date) {
+        const BirthSigns signs = signsForDate(date);
+        const QString iso = date.toString(Qt::ISODate);
         if (args.json) {
             printLine(JsonObject()
                           .add(QStringLiteral("date"), iso)
-                          .add(QStringLiteral("daySerial"), daySerial(*date))
+                          .add(QStringLiteral("daySerial"), daySerial(date))
                           .add(QStringLiteral("ZodiakSign"), signs.zodiak)
                           .add(QStringLiteral("ChinaSign"), signs.china)
                           .add(QStringLiteral("ZendAvestSign"), signs.zendAvest)
@@ -29,7 +23,7 @@ int runSigns(const CommandArgs &args) {
                           .add(QStringLiteral("SlavSign"), signs.slav)
                           .add(QStringLiteral("KeltSign"), signs.kelt)
                           .toString());
-            continue;
+            return;
         }
         const QString text = QStringLiteral("%1\n"
                                             "  Знак Зодиака:             %2\n"
@@ -43,8 +37,7 @@ int runSigns(const CommandArgs &args) {
                                  .arg(iso, signs.zodiak, signs.china, signs.zendAvest, signs.maja, signs.druid,
                                       signs.vudu, signs.slav, signs.kelt);
         printLine(text);
-    }
-    return status;
+    });
 }
 
 } // namespace zv::cli

@@ -15,23 +15,17 @@ QString stars(int picture) {
 } // namespace
 
 int runSquare(const CommandArgs &args) {
-    int status = args.badOption ? ExitBadInput : ExitOk;
-    for (const QString &item : expandItems(args.items)) {
-        const std::optional<QDate> date = parseDateItem(item);
-        if (!date) {
-            status = ExitBadInput;
-            continue;
-        }
-        const QString digits = buildSquareDigits(date->day(), date->month(), date->year());
+    return forEachDate(args, [&args](const QDate &date) {
+        const QString digits = buildSquareDigits(date.day(), date.month(), date.year());
         const auto ratings = rateSquare(digits);
-        const QString iso = date->toString(Qt::ISODate);
+        const QString iso = date.toString(Qt::ISODate);
         if (args.json) {
             printLine(JsonObject()
                           .add(QStringLiteral("date"), iso)
                           .add(QStringLiteral("digits"), digits)
                           .addRaw(QStringLiteral("traits"), traitsJson(ratings))
                           .toString());
-            continue;
+            return;
         }
         QString text = QStringLiteral("%1: цифры квадрата %2").arg(iso, digits);
         for (const TraitRating &r : ratings) {
@@ -43,8 +37,7 @@ int runSquare(const CommandArgs &args) {
                         .arg(r.hint.trimmed());
         }
         printLine(text);
-    }
-    return status;
+    });
 }
 
 } // namespace zv::cli

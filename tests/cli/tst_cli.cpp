@@ -4,7 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -42,30 +45,52 @@ private slots:
         QCOMPARE(r.lines(), QStringList({"{\"name\":\"Анна\",\"number\":3}", "{\"name\":\"Пётр\",\"number\":5}"}));
     }
 
-    // Bad items are named on standard error and give status 2; the good ones are still printed whole.
+    // Bad items are named on standard error, quoted and escaped, and give status 2; the good ones are
+    // still printed whole.
     void badItems_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("goodLines");
         QTest::addColumn<QString>("named");
-        QTest::newRow("malformed") << QStringList{"signs", "--json", "1990-01-01", "1990-1-1", "1991-01-01"} << 2
-                                   << QStringLiteral("1990-1-1");
-        QTest::newRow("impossible day") << QStringList{"square", "--json", "1990-02-30", "1990-03-01"} << 1
-                                        << QStringLiteral("1990-02-30");
-        QTest::newRow("before range") << QStringList{"signs", "--json", "1899-12-31", "1900-01-01"} << 1
-                                      << QStringLiteral("1899-12-31");
-        QTest::newRow("after range") << QStringList{"signs", "--json", "2007-12-01", "2007-12-02"} << 1
-                                     << QStringLiteral("2007-12-02");
-        QTest::newRow("unknown option") << QStringList{"signs", "--json", "--jsn", "2000-01-01"} << 1
-                                        << QStringLiteral("--jsn");
-        QTest::newRow("unknown subcommand") << QStringList{"horoscope", "2000-01-01"} << 0
-                                            << QStringLiteral("horoscope");
-        QTest::newRow("help of unknown") << QStringList{"help", "nothing"} << 0 << QStringLiteral("nothing");
+        QTest::newRow("malformed") << QStringList{"signs", "--json", "1990-01-01", "1990-1-1", "1991-01-01"}
+                                   << QByteArray() << 2 << QStringLiteral("неверная дата «1990-1-1»");
+        QTest::newRow("impossible day") << QStringList{"square", "--json", "1990-02-30", "1990-03-01"} << QByteArray()
+                                        << 1 << QStringLiteral("даты «1990-02-30» не существует");
+        QTest::newRow("before range") << QStringList{"signs", "--json", "1899-12-31", "1900-01-01"} << QByteArray() << 1
+                                      << QStringLiteral("«1899-12-31» вне допустимого диапазона");
+        QTest::newRow("after range") << QStringList{"signs", "--json", "2007-12-01", "2007-12-02"} << QByteArray() << 1
+                                     << QStringLiteral("«2007-12-02» вне допустимого диапазона");
+        QTest::newRow("digits of another script") << QStringList{"signs", "--json", "١٩٩٠-٠١-٠١"} << QByteArray() << 0
+                                                  << QStringLiteral("неверная дата");
+        QTest::newRow("unknown option") << QStringList{"signs", "--json", "--jsn", "2000-01-01"} << QByteArray() << 1
+                                        << QStringLiteral("«--jsn»");
+        QTest::newRow("-- ends the options") << QStringList{"signs", "--json", "--", "--json", "2000-01-01"}
+                                             << QByteArray() << 1 << QStringLiteral("неверная дата «--json»");
+        QTest::newRow("--help after --") << QStringList{"signs", "--", "--help"} << QByteArray() << 0
+                                         << QStringLiteral("неверная дата «--help»");
+        QTest::newRow("unknown subcommand") << QStringList{"horoscope", "2000-01-01"} << QByteArray() << 0
+                                            << QStringLiteral("«horoscope»");
+        QTest::newRow("help of unknown") << QStringList{"help", "nothing"} << QByteArray() << 0
+                                         << QStringLiteral("«nothing»");
+        QTest::newRow("no items") << QStringList{"signs", "--json"} << QByteArray() << 0
+                                  << QStringLiteral("не задано ни одного элемента");
+        QTest::newRow("only blank lines on stdin") << QStringList{"name-number", "-"} << QByteArray("\n  \r\n\t\n") << 0
+                                                   << QStringLiteral("не задано ни одного элемента");
+        QTest::newRow("UTF-16 on stdin stays UTF-8")
+            << QStringList{"signs", "--json", "-"} << QByteArray("\xff\xfe" "1\0009\0009\0000\000", 10) << 0
+            << QStringLiteral("«\\ufffd\\ufffd1\\x009\\x009\\x000\\x00»");
+        QTest::newRow("control characters escaped, long item cut")
+            << QStringList{"signs", "--json", "1990-01-01", "a\tb\u0007c" + QString(300, u'д')} << QByteArray() << 1
+            << QStringLiteral("«a\\tb\\x07c") + QString(71, u'д') + QChar(0x2026) + QStringLiteral("»");
+        QTest::newRow("overlong stdin line") << QStringList{"name-number", "-"} << QByteArray(5000, 'x') + "\nАнна\n" << 1
+                                             << QStringLiteral("строка ввода длиннее 4096 байт");
     }
     void badItems() {
         QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
         QFETCH(int, goodLines);
         QFETCH(QString, named);
-        const CliResult r = runCli(arguments);
+        const CliResult r = runCli(arguments, input);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.lines().size(), goodLines);
@@ -73,6 +98,67 @@ private slots:
             if (arguments.contains("--json"))
                 QVERIFY(QJsonDocument::fromJson(line.toUtf8()).isObject());
         }
+        // Every message is one line of its own.
+        for (const QString &line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(QStringLiteral("zvezdoslov-cli: ")), qPrintable(line));
+    }
+
+    // A UTF-8 byte-order mark before the first line of standard input is no part of the first item.
+    void utf8SignatureOnStdin() {
+        const CliResult r = runCli({"name-number", "--json", "-"}, "\xEF\xBB\xBF" "Анна\r\nПётр");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.lines(), QStringList({"{\"name\":\"Анна\",\"number\":3}", "{\"name\":\"Пётр\",\"number\":5}"}));
+    }
+
+    // Output that cannot be written is an error (status 1, said on standard error), never a success.
+    void outputErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("signs") << QStringList{"signs", "--json", "1985-12-25"};
+        QTest::newRow("square") << QStringList{"square", "1985-12-25"};
+        QTest::newRow("name-number") << QStringList{"name-number", "Анна"};
+        QTest::newRow("catalogue") << QStringList{"catalogue", "--data", ZV_TEST_DATA "/tree", "DataNW"};
+        QTest::newRow("text") << QStringList{"text", "--data", ZV_TEST_DATA "/tree", "Друиды", "Яблоня"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void outputErrors() {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZV_BIN_DIR "/zvezdoslov-cli"), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()).trimmed(),
+                 QStringLiteral("zvezdoslov-cli: не удалось записать в стандартный вывод: нет места на устройстве"));
+    }
+
+    // A data file that is not a regular file is refused at once with the message of a missing one.
+    void refusedDataFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO as the text") << "Друиды/Яблоня.rtf" << "fifo";
+        QTest::newRow("FIFO as the index") << "Друиды/Друиды.find" << "fifo";
+        QTest::newRow("/dev/zero as the text") << "Друиды/Яблоня.rtf" << "device";
+        QTest::newRow("/dev/zero as the index") << "Друиды/Друиды.find" << "device";
+    }
+    void refusedDataFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QTemporaryDir tree;
+        QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("Друиды"))));
+        for (const QString &name : {QStringLiteral("Друиды/Друиды.find"), QStringLiteral("Друиды/Яблоня.rtf")}) {
+            if (name != file)
+                QVERIFY(QFile::copy(QStringLiteral(ZV_TEST_DATA "/tree/") + name, tree.filePath(name)));
+        }
+        const QString path = tree.filePath(file);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const CliResult r = runCli({"text", "--data", tree.path(), "Друиды", "Яблоня"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err.trimmed(), QStringLiteral("zvezdoslov-cli: Cannot open file ") + path);
+        QVERIFY(r.out.isEmpty());
     }
 
     // The catalogue and text forms against a small data tree, and a file that cannot be opened.

@@ -1,3 +1,4 @@
+#include "fileio/cp1251.h"
 #include "textlib/catalogue.h"
 #include "textlib/dataroot.h"
 #include "textlib/families.h"
@@ -8,9 +9,12 @@
 #include "textlib/progresssink.h"
 #include "textlib/textfile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 using namespace zv;
 
@@ -288,6 +292,70 @@ private slots:
         formatCatalogueText(document, QStringLiteral("Зенд-Авесты/"), QStringLiteral("Олень"), TextFont::initial());
         QCOMPARE(blocksOf(document), QStringList({"год Оленя", "Года: 1970, 2002.", "", "Символика знака",
                                                   "Благородство.", "В год Оленя родились:", "Многие."}));
+    }
+
+    // Only regular files are read, and never more than the cap; whatever else stands in a data
+    // file's place fails at once with the message of a missing file.
+    void refusedDataFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("message");
+        const QString cannotOpen = QStringLiteral("Cannot open file %1");
+        QTest::newRow("missing") << "missing" << false << cannotOpen;
+        QTest::newRow("directory") << "directory" << false << cannotOpen;
+        QTest::newRow("FIFO") << "fifo" << false << cannotOpen;
+        QTest::newRow("link to /dev/zero") << "device" << false << cannotOpen;
+        QTest::newRow("dangling link") << "dangling" << false << cannotOpen;
+        QTest::newRow("one byte over the cap") << "large" << false
+                                               << QStringLiteral("Файл слишком велик: %1 (читается не больше 33554432 байт)");
+        QTest::newRow("exactly the cap") << "cap" << true << QString();
+        QTest::newRow("link to a regular file") << "link" << true << QString();
+    }
+    void refusedDataFiles() {
+        QFETCH(QString, kind);
+        QFETCH(bool, readable);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Дуб.rtf"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("нет")), path));
+        } else if (kind == QLatin1String("large") || kind == QLatin1String("cap")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kMaxDataFileBytes + (kind == QLatin1String("large") ? 1 : 0)));
+        } else if (kind == QLatin1String("link")) {
+            QFile file(dir.filePath(QStringLiteral("настоящий.rtf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Дуб");
+            file.close();
+            QVERIFY(QFile::link(file.fileName(), path));
+        }
+        try {
+            const QByteArray bytes = readDataFile(path);
+            QVERIFY2(readable, "read what should be refused");
+            QCOMPARE(bytes.size(), kind == QLatin1String("cap") ? kMaxDataFileBytes : qint64(strlen("Дуб")));
+        } catch (const FileError &e) {
+            QVERIFY2(!readable, qPrintable(e.message()));
+            QCOMPARE(e.message(), message.arg(path));
+        }
+    }
+
+    // Windows-1251 read and written again gives back every byte, the unassigned 0x98 included.
+    void cp1251RoundTrip() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        const QString text = decodeCp1251(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(encodeCp1251(text), all);
+        QCOMPARE(encodeCp1251(QStringLiteral("a€b\U0001F600c\u001A")), QByteArray("a\x88" "b?c\x1A"));
     }
 };
 
