@@ -10,9 +10,22 @@ namespace zv::ui {
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
-ProgramWindows &ProgramWindows::operator=(ProgramWindows &&) noexcept = default;
 
-ProgramWindows::~ProgramWindows() {
+ProgramWindows &ProgramWindows::operator=(ProgramWindows &&other) noexcept {
+    if (this != &other) {
+        release();
+        mainWindow = std::move(other.mainWindow);
+        readingDialog = std::move(other.readingDialog);
+        progressWindow = std::move(other.progressWindow);
+        bookmarksDialog = std::move(other.bookmarksDialog);
+        aboutBox = std::move(other.aboutBox);
+    }
+    return *this;
+}
+
+ProgramWindows::~ProgramWindows() { release(); }
+
+void ProgramWindows::release() {
     // The dialogs hang in the main window's object tree; release them first.
     aboutBox.reset();
     bookmarksDialog.reset();

@@ -26,6 +26,9 @@ struct ProgramWindows {
     ProgramWindows(ProgramWindows &&) noexcept;
     ProgramWindows &operator=(ProgramWindows &&) noexcept;
     ~ProgramWindows();
+
+private:
+    void release();
 };
 
 // Makes the windows in their fixed order — main window, reading dialog, progress window, bookmarks

@@ -10,7 +10,6 @@
 namespace zv::ui {
 namespace {
 
-constexpr int kFillerBlanks = 145;
 constexpr int kEntryRole = Qt::UserRole;
 
 QPushButton *dialogButton(const QString &name, const QString &caption, QWidget *parent) {
@@ -66,14 +65,9 @@ BookmarksDialog::BookmarksDialog(const QStringList &stored, QWidget *parent)
     updateButtons();
 }
 
-QString BookmarksDialog::displayName(const QString &entry) {
-    const qsizetype filler = entry.indexOf(QString(kFillerBlanks, QLatin1Char(' ')));
-    return filler < 0 ? entry : entry.left(filler);
-}
-
 void BookmarksDialog::addEntry(const QString &entry) {
     // The list shows the name only; the whole entry travels with the item.
-    auto *item = new QListWidgetItem(displayName(entry));
+    auto *item = new QListWidgetItem(bookmarkDisplayName(entry));
     item->setData(kEntryRole, entry);
     m_list->addItem(item);
 }
@@ -92,16 +86,15 @@ void BookmarksDialog::showEvent(QShowEvent *event) {
 }
 
 void BookmarksDialog::updateButtons() {
-    const QString shown = m_shownReading ? m_shownReading() : QString();
-    m_newButton->setEnabled(!shown.isEmpty());
+    m_newButton->setEnabled(m_shownReading && m_shownReading().has_value());
     const bool selected = !m_list->selectedItems().isEmpty();
     m_reopenButton->setEnabled(selected);
     m_deleteButton->setEnabled(selected);
 }
 
 void BookmarksDialog::createBookmark() {
-    const QString readingData = m_shownReading ? m_shownReading() : QString();
-    if (readingData.isEmpty()) {
+    const std::optional<BookmarkData> readingData = m_shownReading ? m_shownReading() : std::nullopt;
+    if (!readingData) {
         QMessageBox::information(this, QStringLiteral("Создание закладок"),
                                  QStringLiteral("Вы можете создавать новые закладки, нажав кнопку Прозорец и "
                                                 "получив информацию о себе!"));
@@ -113,10 +106,10 @@ void BookmarksDialog::createBookmark() {
                                      .arg(kMaxEntries));
         return;
     }
-    const std::optional<QString> name = m_askName(QStringLiteral("Закладка%1").arg(m_made + 1));
+    const std::optional<QString> name = m_askName(proposedBookmarkName(m_made));
     if (!name)
         return;
-    addEntry(*name + QString(kFillerBlanks, QLatin1Char(' ')) + readingData);
+    addEntry(formatBookmarkEntry(*name, *readingData));
     ++m_made;
 }
 

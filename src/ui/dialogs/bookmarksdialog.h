@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookmarks/bookmarkentry.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -15,21 +17,21 @@ namespace zv::ui {
 class BookmarksDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxEntries = 500;
+    static constexpr int kMaxEntries = kMaxBookmarks;
 
     // `stored`: the settings' bookmark slots, empty ones included; new bookmarks are numbered on from their count.
     BookmarksDialog(const QStringList &stored, QWidget *parent = nullptr);
 
-    // The part of a new bookmark after its name ("=scope;date;dir;file;name") for the reading shown, or
-    // empty while no reading shows.
-    void setShownReadingSource(std::function<QString()> source) { m_shownReading = std::move(source); }
+    // What a new bookmark keeps of the reading shown; nothing while no reading shows.
+    void setShownReadingSource(std::function<std::optional<BookmarkData>()> source) {
+        m_shownReading = std::move(source);
+    }
     // How the name of a new bookmark is asked for (an input box by default); empty when cancelled.
     void setNameAsker(std::function<std::optional<QString>(const QString &proposed)> asker) {
         m_askName = std::move(asker);
     }
 
     QStringList entries() const;
-    static QString displayName(const QString &entry);
 
     void createBookmark();
     void deleteSelected();
@@ -47,7 +49,7 @@ private:
     void addEntry(const QString &entry);
     void updateButtons();
 
-    std::function<QString()> m_shownReading;
+    std::function<std::optional<BookmarkData>()> m_shownReading;
     std::function<std::optional<QString>(const QString &)> m_askName;
     int m_made; // bookmarks stored or made since start; deleting one does not lower it
     QListWidget *m_list;

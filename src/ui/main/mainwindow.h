@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookmarks/bookmarkentry.h"
 #include "reading/reading.h"
 #include "settings/settingsfile.h"
 #include "systems/systems.h"
@@ -59,8 +60,8 @@ public:
     void changeTextFont(const TextFont &font);
     // Makes the reading of a bookmark entry again, as "К закладке" does.
     void reopenBookmark(const QString &entry);
-    // The data part of a bookmark of the shown reading ("=scope;date;dir;file;name"), or empty.
-    QString bookmarkDataOfShownReading() const;
+    // What a bookmark of the shown reading keeps; nothing while no reading shows.
+    std::optional<BookmarkData> bookmarkDataOfShownReading() const;
 
     View shownView() const;
     CatalogueView *catalogue() const { return m_catalogue; }

@@ -9,7 +9,6 @@
 #include "reading/frozenreadingpanel.h"
 #include "reading/readingview.h"
 #include "reading/traitheader.h"
-#include "calendars/signlookup.h"
 
 #include <QStackedWidget>
 
@@ -152,35 +151,28 @@ void MainWindow::redisplayReading() {
     updateDocumentActions();
 }
 
-QString MainWindow::bookmarkDataOfShownReading() const {
+std::optional<BookmarkData> MainWindow::bookmarkDataOfShownReading() const {
     if (shownView() != View::Reading || !m_reading)
-        return {};
-    const ReadingRecord &record = m_reading->record;
-    return QStringLiteral("=%1;%2;%3;%4;%5")
-        .arg(m_reading->request.scope)
-        .arg(daySerial(m_reading->request.birthDate))
-        .arg(record.nameDir, record.nameFile, record.personName);
+        return std::nullopt;
+    return bookmarkDataOf(*m_reading);
 }
 
 void MainWindow::reopenBookmark(const QString &entry) {
     if (!m_readingDialog)
         return;
-    runGuarded([&] {
-        const QStringList fields = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1).split(QLatin1Char(';'));
-        bool scopeOk = false, dateOk = false;
-        const int scope = fields.value(0).toInt(&scopeOk);
-        const int serial = fields.value(1).toInt(&dateOk);
-        if (!scopeOk || !dateOk || scope < 0 || scope > kScopeName)
-            throw std::runtime_error("Закладка повреждена: её нельзя открыть.");
-        m_readingDialog->presetFromBookmark(scope, fields.value(4), fields.value(3),
-                                            sexOfStoredNameDir(fields.value(2)) == NameSex::Female,
-                                            dateOfSerial(serial));
-        freezeShownReading();
-        m_readingDialog->show();
-        m_readingDialog->start();
-        if (m_bookmarksDialog)
-            m_bookmarksDialog->accept();
-    });
+    const ParsedBookmark parsed = parseBookmarkEntry(entry);
+    if (!parsed.data) {
+        showErrorBox(parsed.error);
+        return;
+    }
+    const ReadingRequest request = readingRequestOf(*parsed.data);
+    m_readingDialog->presetFromBookmark(request.scope, request.personName, request.nameFile,
+                                        request.sex == NameSex::Female, request.birthDate);
+    freezeShownReading();
+    m_readingDialog->show();
+    m_readingDialog->start();
+    if (m_bookmarksDialog)
+        m_bookmarksDialog->accept();
 }
 
 } // namespace zv::ui
