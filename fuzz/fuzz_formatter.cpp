@@ -71,15 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int end = zv::renderReadingText(levelMode, document, lines, nodes, 0, count - 1, headings, font, nullptr);
     if (end < 0 || end > zv::kMaxSectionNodes)
         __builtin_trap();
-    const QString text = document.toPlainText();
+    // Raw text: every paragraph break is U+2029 and no space is changed, as in the positions.
+    const QString text = document.toRawText();
     int previous = 0;
     for (int i = 0; i < end; ++i) {
         const zv::SectionNode &node = nodes[size_t(i)];
         if (node.textPos < previous || node.textPos >= document.characterCount() || node.nodeLevel < 1 || node.nodeLevel > 2)
             __builtin_trap();
-        // A heading starts after its leading line break, a title right at its position.
+        // A heading starts after its leading line break, a title right at its position. The
+        // document turns each line feed and carriage return of a line into a paragraph break.
+        QString heading = node.headingText;
+        heading.replace(QLatin1Char('\n'), QChar::ParagraphSeparator).replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
         const QStringView at = QStringView(text).mid(node.textPos);
-        if (!at.startsWith(node.headingText) && !(at.startsWith(u'\n') && at.mid(1).startsWith(node.headingText)))
+        if (!at.startsWith(heading) && !(at.startsWith(QChar::ParagraphSeparator) && at.mid(1).startsWith(heading)))
             __builtin_trap();
         previous = node.textPos;
     }
