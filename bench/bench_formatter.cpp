@@ -14,8 +14,9 @@ namespace {
 // A Druid text: its title, its six headings spread evenly, and short body paragraphs between them.
 // Body paragraphs without "#" run on into one block per section, the case that grows the fastest.
 QStringList druidText(int paragraphs) {
-    const QStringList headings{"Основные черты характера", "Психологический портрет", "Мужчины этого знака",
-                               "Женщины этого знака",      "Любовь и брак",          "Великие люди, рожденные под этим знаком"};
+    const QStringList headings{
+        "Основные черты характера", "Психологический портрет", "Мужчины этого знака",
+        "Женщины этого знака",      "Любовь и брак",           "Великие люди, рожденные под этим знаком"};
     QStringList lines{QStringLiteral("Дуб")};
     const int perSection = paragraphs / int(headings.size());
     for (int i = 0; i < paragraphs; ++i) {

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int kind = data[0] % 9;
     const bool readingForm = (data[0] & 0x10) != 0;
     const int levelMode = (data[0] >> 5) % 4;
-    QStringList lines = zv::decodeCp1251Lines(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    QStringList lines = zv::decodeCp1251Lines(
+        QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     QStringList headingFile;
     splitHeadingFile(lines, headingFile);
 
@@ -76,12 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     int previous = 0;
     for (int i = 0; i < end; ++i) {
         const zv::SectionNode &node = nodes[size_t(i)];
-        if (node.textPos < previous || node.textPos >= document.characterCount() || node.nodeLevel < 1 || node.nodeLevel > 2)
+        if (node.textPos < previous || node.textPos >= document.characterCount() || node.nodeLevel < 1 ||
+            node.nodeLevel > 2)
             __builtin_trap();
         // A heading starts after its leading line break, a title right at its position. The
         // document turns each line feed and carriage return of a line into a paragraph break.
         QString heading = node.headingText;
-        heading.replace(QLatin1Char('\n'), QChar::ParagraphSeparator).replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
+        heading.replace(QLatin1Char('\n'), QChar::ParagraphSeparator)
+            .replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
         const QStringView at = QStringView(text).mid(node.textPos);
         if (!at.startsWith(heading) && !(at.startsWith(QChar::ParagraphSeparator) && at.mid(1).startsWith(heading)))
             __builtin_trap();

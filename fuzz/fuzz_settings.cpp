@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         __builtin_trap();
     const zv::IniFile after(written);
     for (const zv::IniFile::KeyName &name : keys) {
-        if (!writtenBySettings(name, int(settings.bookmarks.size()))
-            && after.value(name.section, name.key) != zv::IniFile(bytes).value(name.section, name.key))
+        if (!writtenBySettings(name, int(settings.bookmarks.size())) &&
+            after.value(name.section, name.key) != zv::IniFile(bytes).value(name.section, name.key))
             __builtin_trap();
     }
     return 0;

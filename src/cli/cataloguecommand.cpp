@@ -3,13 +3,13 @@
 #include "jsonwriter.h"
 #include "outputjson.h"
 
+#include "statictext.h"
 #include "textlib/catalogue.h"
 #include "textlib/dataroot.h"
 #include "textlib/families.h"
 #include "textlib/fileerror.h"
 #include "textlib/formatter.h"
 #include "textlib/indexfile.h"
-#include "statictext.h"
 
 #include <QTextDocument>
 
@@ -97,7 +97,8 @@ int runText(const CommandArgs &args) {
     try {
         const QString base = findEntryBase(loadCatalogueItems(staticText(family->indexFile)), entry);
         if (base.isEmpty()) {
-            printError(QStringLiteral("в семействе %1 нет записи %2").arg(quotedItem(args.items[0]), quotedItem(entry)));
+            printError(
+                QStringLiteral("в семействе %1 нет записи %2").arg(quotedItem(args.items[0]), quotedItem(entry)));
             return ExitBadInput;
         }
         const QString dir = staticText(family->dir);

@@ -177,9 +177,9 @@ std::optional<QDate> parseDateItem(const QString &item) {
         return std::nullopt;
     }
     if (date < earliestDate() || date > latestDate()) {
-        printError(QStringLiteral("дата %1 вне допустимого диапазона %2 — %3")
-                       .arg(quotedItem(item), earliestDate().toString(Qt::ISODate),
-                            latestDate().toString(Qt::ISODate)));
+        printError(
+            QStringLiteral("дата %1 вне допустимого диапазона %2 — %3")
+                .arg(quotedItem(item), earliestDate().toString(Qt::ISODate), latestDate().toString(Qt::ISODate)));
         return std::nullopt;
     }
     return date;

@@ -83,8 +83,9 @@ const Command *findCommand(const QString &name) {
 bool needsGui(const QString &name) { return name == QLatin1String("text") || name == QLatin1String("reading"); }
 
 CommandArgs parseCommandArgs(const QStringList &arguments, const Command *command) {
-    const QStringList own =
-        command ? QString::fromUtf8(command->valueOptions).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    const QStringList own = command
+                                ? QString::fromUtf8(command->valueOptions).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                : QStringList();
     CommandArgs args;
     if (command)
         args.command = QString::fromUtf8(command->name);

@@ -12,7 +12,7 @@ struct CommandArgs {
     QString command; // the subcommand's name, for messages
     bool json = false;
     bool help = false; // --help or -h before "--"
-    QString dataDir; // --data DIR: another data tree than the one beside the program
+    QString dataDir;   // --data DIR: another data tree than the one beside the program
     QStringList items;
     QMap<QString, QString> options; // the subcommand's own options that take a value, by name ("--scope")
     bool badOption = false;

@@ -25,8 +25,8 @@ QString overview() {
                                   "\n"
                                   "Подкоманды:\n");
     for (const Command &command : commands())
-        text += QStringLiteral("  %1%2\n").arg(QString::fromUtf8(command.name).leftJustified(14),
-                                               QString::fromUtf8(command.synopsis));
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromUtf8(command.name).leftJustified(14), QString::fromUtf8(command.synopsis));
     text += QStringLiteral("\n"
                            "zvezdoslov-cli help ПОДКОМАНДА — подробно о подкоманде.\n"
                            "Параметр «--» завершает параметры: всё после него — элементы.\n"

@@ -8,9 +8,7 @@
 namespace zv::cli {
 namespace {
 
-QString stars(int picture) {
-    return QString(picture, QChar(u'★')) + QString(5 - picture, QChar(u'☆'));
-}
+QString stars(int picture) { return QString(picture, QChar(u'★')) + QString(5 - picture, QChar(u'☆')); }
 
 } // namespace
 

@@ -60,30 +60,32 @@ private slots:
                                       << QStringLiteral("«1899-12-31» вне допустимого диапазона");
         QTest::newRow("after range") << QStringList{"signs", "--json", "2007-12-01", "2007-12-02"} << QByteArray() << 1
                                      << QStringLiteral("«2007-12-02» вне допустимого диапазона");
-        QTest::newRow("digits of another script") << QStringList{"signs", "--json", "١٩٩٠-٠١-٠١"} << QByteArray() << 0
-                                                  << QStringLiteral("неверная дата");
+        QTest::newRow("digits of another script")
+            << QStringList{"signs", "--json", "١٩٩٠-٠١-٠١"} << QByteArray() << 0 << QStringLiteral("неверная дата");
         QTest::newRow("unknown option") << QStringList{"signs", "--json", "--jsn", "2000-01-01"} << QByteArray() << 1
                                         << QStringLiteral("«--jsn»");
         QTest::newRow("-- ends the options") << QStringList{"signs", "--json", "--", "--json", "2000-01-01"}
                                              << QByteArray() << 1 << QStringLiteral("неверная дата «--json»");
         QTest::newRow("--help after --") << QStringList{"signs", "--", "--help"} << QByteArray() << 0
                                          << QStringLiteral("неверная дата «--help»");
-        QTest::newRow("unknown subcommand") << QStringList{"horoscope", "2000-01-01"} << QByteArray() << 0
-                                            << QStringLiteral("«horoscope»");
+        QTest::newRow("unknown subcommand")
+            << QStringList{"horoscope", "2000-01-01"} << QByteArray() << 0 << QStringLiteral("«horoscope»");
         QTest::newRow("help of unknown") << QStringList{"help", "nothing"} << QByteArray() << 0
                                          << QStringLiteral("«nothing»");
         QTest::newRow("no items") << QStringList{"signs", "--json"} << QByteArray() << 0
                                   << QStringLiteral("не задано ни одного элемента");
         QTest::newRow("only blank lines on stdin") << QStringList{"name-number", "-"} << QByteArray("\n  \r\n\t\n") << 0
                                                    << QStringLiteral("не задано ни одного элемента");
-        QTest::newRow("UTF-16 on stdin stays UTF-8")
-            << QStringList{"signs", "--json", "-"} << QByteArray("\xff\xfe" "1\0009\0009\0000\000", 10) << 0
-            << QStringLiteral("«\\ufffd\\ufffd1\\x009\\x009\\x000\\x00»");
+        QTest::newRow("UTF-16 on stdin stays UTF-8") << QStringList{"signs", "--json", "-"}
+                                                     << QByteArray("\xff\xfe"
+                                                                   "1\0009\0009\0000\000",
+                                                                   10)
+                                                     << 0 << QStringLiteral("«\\ufffd\\ufffd1\\x009\\x009\\x000\\x00»");
         QTest::newRow("control characters escaped, long item cut")
             << QStringList{"signs", "--json", "1990-01-01", "a\tb\u0007c" + QString(300, u'д')} << QByteArray() << 1
             << QStringLiteral("«a\\tb\\x07c") + QString(71, u'д') + QChar(0x2026) + QStringLiteral("»");
-        QTest::newRow("overlong stdin line") << QStringList{"name-number", "-"} << QByteArray(5000, 'x') + "\nАнна\n" << 1
-                                             << QStringLiteral("строка ввода длиннее 4096 байт");
+        QTest::newRow("overlong stdin line") << QStringList{"name-number", "-"} << QByteArray(5000, 'x') + "\nАнна\n"
+                                             << 1 << QStringLiteral("строка ввода длиннее 4096 байт");
     }
     void badItems() {
         QFETCH(QStringList, arguments);
@@ -105,7 +107,8 @@ private slots:
 
     // A UTF-8 byte-order mark before the first line of standard input is no part of the first item.
     void utf8SignatureOnStdin() {
-        const CliResult r = runCli({"name-number", "--json", "-"}, "\xEF\xBB\xBF" "Анна\r\nПётр");
+        const CliResult r = runCli({"name-number", "--json", "-"}, "\xEF\xBB\xBF"
+                                                                   "Анна\r\nПётр");
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.lines(), QStringList({"{\"name\":\"Анна\",\"number\":3}", "{\"name\":\"Пётр\",\"number\":5}"}));
     }
@@ -136,10 +139,14 @@ private slots:
     void refusedDataFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("FIFO as the text") << "Друиды/Яблоня.rtf" << "fifo";
-        QTest::newRow("FIFO as the index") << "Друиды/Друиды.find" << "fifo";
-        QTest::newRow("/dev/zero as the text") << "Друиды/Яблоня.rtf" << "device";
-        QTest::newRow("/dev/zero as the index") << "Друиды/Друиды.find" << "device";
+        QTest::newRow("FIFO as the text") << "Друиды/Яблоня.rtf"
+                                          << "fifo";
+        QTest::newRow("FIFO as the index") << "Друиды/Друиды.find"
+                                           << "fifo";
+        QTest::newRow("/dev/zero as the text") << "Друиды/Яблоня.rtf"
+                                               << "device";
+        QTest::newRow("/dev/zero as the index") << "Друиды/Друиды.find"
+                                                << "device";
     }
     void refusedDataFiles() {
         QFETCH(QString, file);
@@ -191,7 +198,8 @@ private slots:
 
         const CliResult missing = runCli({"text", "--data", tree, "Друиды", "Дуб"});
         QCOMPARE(missing.exitCode, 1);
-        QCOMPARE(missing.err.trimmed(), QStringLiteral("zvezdoslov-cli: Cannot open file ") + tree + QStringLiteral("/Друиды/Дуб.rtf"));
+        QCOMPARE(missing.err.trimmed(),
+                 QStringLiteral("zvezdoslov-cli: Cannot open file ") + tree + QStringLiteral("/Друиды/Дуб.rtf"));
         QVERIFY(missing.out.isEmpty());
         const CliResult noIndex = runCli({"catalogue", "--data", tree, "Кельты"});
         QCOMPARE(noIndex.exitCode, 1);
@@ -229,9 +237,9 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = r.lines();
         QCOMPARE(lines.size(), days);
-        const QStringList maja{"Крокодил", "Ветер",  "Ночь", "Ящерица", "Змей",         "Смерть",  "Олень",
-                               "Кролик",   "Вода",   "Собака", "Обезьяна", "Дорога",     "Маис",    "Ягуар",
-                               "Орел",     "Гриф",   "Благоволение", "Кремень", "Гроза", "Предки"};
+        const QStringList maja{"Крокодил", "Ветер", "Ночь",         "Ящерица",  "Змей",   "Смерть", "Олень",
+                               "Кролик",   "Вода",  "Собака",       "Обезьяна", "Дорога", "Маис",   "Ягуар",
+                               "Орел",     "Гриф",  "Благоволение", "Кремень",  "Гроза",  "Предки"};
         int previousSerial = 1;
         int previousMaja = -1;
         for (const QString &line : lines) {

@@ -52,12 +52,23 @@ private slots:
         QTest::addColumn<QString>("dialogItem");
         QTest::addColumn<QString>("baseOfItem");
         QTest::addColumn<QString>("baseOfFilePart");
-        QTest::newRow("plain") << "Овен=Овен.rtf" << "Овен" + kPad + "=Овен.rtf" << "Овен" + kPad + "Овен.rtf"
-                               << "Овен" << "Овен";
-        QTest::newRow("other extension") << "Овен=Овен.txt" << "Овен" + kPad + "=Овен.txt"
-                                         << "Овен" + kPad + "Овен.txt" << "Овен" << "Овен";
-        QTest::newRow("two =") << "A=B=C.rtf" << "A" + kPad + "=B=C.rtf" << "A" + kPad + "BC.rtf" << "C" << "BC";
-        QTest::newRow("no =") << "Овен" << "Овен" + kPad << "Овен" + kPad << "Овен" + kPad << "";
+        QTest::newRow("plain") << "Овен=Овен.rtf"
+                               << "Овен" + kPad + "=Овен.rtf"
+                               << "Овен" + kPad + "Овен.rtf"
+                               << "Овен"
+                               << "Овен";
+        QTest::newRow("other extension") << "Овен=Овен.txt"
+                                         << "Овен" + kPad + "=Овен.txt"
+                                         << "Овен" + kPad + "Овен.txt"
+                                         << "Овен"
+                                         << "Овен";
+        QTest::newRow("two =") << "A=B=C.rtf"
+                               << "A" + kPad + "=B=C.rtf"
+                               << "A" + kPad + "BC.rtf"
+                               << "C"
+                               << "BC";
+        QTest::newRow("no =") << "Овен"
+                              << "Овен" + kPad << "Овен" + kPad << "Овен" + kPad << "";
         QTest::newRow("empty") << "" << kPad << kPad << kPad << "";
     }
     void indexLines() {
@@ -85,10 +96,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("dir");
         QTest::addColumn<int>("kind");
-        QTest::newRow("slavs") << "Древние славяне\\Древние славяне.find" << "Древние славяне/" << int(KindSlav);
-        QTest::newRow("names") << "DataNW/pskNW.find" << "DataNW/" << int(KindNames);
-        QTest::newRow("celts") << "Кельты/Кельты.find" << "Кельты/" << int(KindTitleOnly);
-        QTest::newRow("unknown") << "Другое/x.find" << "Другое/" << int(KindTitleOnly);
+        QTest::newRow("slavs") << "Древние славяне\\Древние славяне.find"
+                               << "Древние славяне/" << int(KindSlav);
+        QTest::newRow("names") << "DataNW/pskNW.find"
+                               << "DataNW/" << int(KindNames);
+        QTest::newRow("celts") << "Кельты/Кельты.find"
+                               << "Кельты/" << int(KindTitleOnly);
+        QTest::newRow("unknown") << "Другое/x.find"
+                                 << "Другое/" << int(KindTitleOnly);
     }
     void catalogueDirs() {
         QFETCH(QString, path);
@@ -104,7 +119,8 @@ private slots:
             readTextLines(missing);
             QFAIL("no error for a missing file");
         } catch (const FileError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Cannot open file ") + fixtureTree() + QStringLiteral("Друиды/Дуб.rtf"));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Cannot open file ") + fixtureTree() + QStringLiteral("Друиды/Дуб.rtf"));
         }
         QTextDocument document;
         document.setPlainText(QStringLiteral("прежний текст"));
@@ -112,20 +128,26 @@ private slots:
                                                                 QStringLiteral("Дуб"), TextFont::initial()));
         QCOMPARE(document.toPlainText(), QStringLiteral("прежний текст")); // untouched when the text is missing
         HeadingList headings;
-        QVERIFY_THROWS_EXCEPTION(FileError, buildHeadingList(headings, {"Змея"}, KindChina, "Китайский/", "Змея.pln",
-                                                             TextForm::Catalogue));
+        QVERIFY_THROWS_EXCEPTION(
+            FileError, buildHeadingList(headings, {"Змея"}, KindChina, "Китайский/", "Змея.pln", TextForm::Catalogue));
     }
 
     void keys_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("colon and case") << "ЛЮБОВЬ и брак:" << "Любовь и брак" << true;
-        QTest::newRow("longer line") << "Любовь и брак у этого знака" << "Любовь и брак" << false;
-        QTest::newRow("digits and dashes") << "1. Мужчина-Овен" << "Мужчина Овен" << true;
-        QTest::newRow("Zend-Avesta slot") << "В год Оленя родились:" << "Вгод Оленяродились" << true;
-        QTest::newRow("only punctuation") << "12." << "Любовь" << false;
-        QTest::newRow("heading keeps #") << "Цвет" << "Цв#ет" << false;
+        QTest::newRow("colon and case") << "ЛЮБОВЬ и брак:"
+                                        << "Любовь и брак" << true;
+        QTest::newRow("longer line") << "Любовь и брак у этого знака"
+                                     << "Любовь и брак" << false;
+        QTest::newRow("digits and dashes") << "1. Мужчина-Овен"
+                                           << "Мужчина Овен" << true;
+        QTest::newRow("Zend-Avesta slot") << "В год Оленя родились:"
+                                          << "Вгод Оленяродились" << true;
+        QTest::newRow("only punctuation") << "12."
+                                          << "Любовь" << false;
+        QTest::newRow("heading keeps #") << "Цвет"
+                                         << "Цв#ет" << false;
     }
     void keys() {
         QFETCH(QString, line);
@@ -180,17 +202,17 @@ private slots:
     void bodyLinesInBothForms() {
         QTextDocument document;
         formatCatalogueText(document, QStringLiteral("Друиды/"), QStringLiteral("Вяз"), TextFont::initial());
-        QCOMPARE(blocksOf(document),
-                 QStringList({"Вяз", "С 12 Января по 24 Января", "", "Основные черты характера",
-                              "Первая строка телавторая строка тела.Основные черты характера", "Психологический портрет",
-                              "12.", ""}));
+        QCOMPARE(blocksOf(document), QStringList({"Вяз", "С 12 Января по 24 Января", "", "Основные черты характера",
+                                                  "Первая строка телавторая строка тела.Основные черты характера",
+                                                  "Психологический портрет", "12.", ""}));
         const QStringList lines = readTextLines(dataPath(QStringLiteral("Друиды/Вяз.rtf")));
         HeadingList headings;
         const int count = buildHeadingList(headings, lines, KindDruid, "Друиды/", "", TextForm::Reading);
         std::vector<SectionNode> nodes;
         CountingProgress progress;
         QTextDocument reading;
-        const int end = renderReadingText(0, reading, lines, nodes, 0, count - 1, headings, TextFont::initial(), &progress);
+        const int end = renderReadingText(0, reading, lines, nodes, 0, count - 1, headings, TextFont::initial(),
+                                          &progress);
         QCOMPARE(end, 3);
         QCOMPARE(progress.maximum, int(lines.size()));
         QCOMPARE(progress.steps, int(lines.size()));
@@ -215,7 +237,8 @@ private slots:
         QCOMPARE(count, 31);
         std::vector<SectionNode> nodes;
         QTextDocument document;
-        const int end = renderReadingText(2, document, lines, nodes, 5, count - 1, headings, TextFont::initial(), nullptr);
+        const int end = renderReadingText(2, document, lines, nodes, 5, count - 1, headings, TextFont::initial(),
+                                          nullptr);
         QCOMPARE(end, 5 + 31);
         const QString text = document.toPlainText();
         QCOMPARE(nodes[5].textPos, 0);
@@ -223,7 +246,8 @@ private slots:
         QCOMPARE(nodes[5].headingText, QStringLiteral("Овен"));
         for (int i = 6; i < end; ++i) {
             const int slot = i - 5;
-            QCOMPARE(nodes[size_t(i)].nodeLevel, (slot == 3 || slot == 8 || slot == 9 || (slot >= 24 && slot <= 27)) ? 2 : 1);
+            QCOMPARE(nodes[size_t(i)].nodeLevel,
+                     (slot == 3 || slot == 8 || slot == 9 || (slot >= 24 && slot <= 27)) ? 2 : 1);
             QCOMPARE(text.mid(nodes[size_t(i)].textPos, 1), QStringLiteral("\n"));
             QVERIFY(text.mid(nodes[size_t(i)].textPos + 1).startsWith(nodes[size_t(i)].headingText));
             QCOMPARE(document.characterAt(nodes[size_t(i)].textPos), QChar(QChar::ParagraphSeparator));
@@ -306,8 +330,8 @@ private slots:
         QTest::newRow("FIFO") << "fifo" << false << cannotOpen;
         QTest::newRow("link to /dev/zero") << "device" << false << cannotOpen;
         QTest::newRow("dangling link") << "dangling" << false << cannotOpen;
-        QTest::newRow("one byte over the cap") << "large" << false
-                                               << QStringLiteral("Файл слишком велик: %1 (читается не больше 33554432 байт)");
+        QTest::newRow("one byte over the cap")
+            << "large" << false << QStringLiteral("Файл слишком велик: %1 (читается не больше 33554432 байт)");
         QTest::newRow("exactly the cap") << "cap" << true << QString();
         QTest::newRow("link to a regular file") << "link" << true << QString();
     }
@@ -355,7 +379,8 @@ private slots:
         const QString text = decodeCp1251(all);
         QCOMPARE(text.size(), 256);
         QCOMPARE(encodeCp1251(text), all);
-        QCOMPARE(encodeCp1251(QStringLiteral("a€b\U0001F600c\u001A")), QByteArray("a\x88" "b?c\x1A"));
+        QCOMPARE(encodeCp1251(QStringLiteral("a€b\U0001F600c\u001A")), QByteArray("a\x88"
+                                                                                  "b?c\x1A"));
     }
 };
 

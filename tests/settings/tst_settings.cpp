@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zv;
@@ -196,13 +196,15 @@ private slots:
     }
 
     void fewerBookmarksLeaveOldKeys() {
-        SettingsFile file = fileWith({"[Zakladka]", "Count=5", "zak0=a=1", "zak1=b=2", "zak2=c=3", "zak3=d=4", "zak4=e=5"});
+        SettingsFile file = fileWith(
+            {"[Zakladka]", "Count=5", "zak0=a=1", "zak1=b=2", "zak2=c=3", "zak3=d=4", "zak4=e=5"});
         Settings s = file.load();
         QCOMPARE(s.bookmarks, (QStringList{"a=1", "b=2", "c=3", "d=4", "e=5"}));
         s.bookmarks = QStringList{"x=7", "b=2", "y=9"};
         file.save(s);
         const QByteArray bytes = readBytes(iniPath());
-        QVERIFY(bytes.startsWith("[Zakladka]\r\nCount=3\r\nzak0=x=7\r\nzak1=b=2\r\nzak2=y=9\r\nzak3=d=4\r\nzak4=e=5\r\n"));
+        QVERIFY(
+            bytes.startsWith("[Zakladka]\r\nCount=3\r\nzak0=x=7\r\nzak1=b=2\r\nzak2=y=9\r\nzak3=d=4\r\nzak4=e=5\r\n"));
         QCOMPARE(file.load().bookmarks, s.bookmarks);
     }
 
@@ -253,7 +255,8 @@ private slots:
         changed.bookmarks[1] = QStringLiteral("Ёлка") + kPad + QStringLiteral("=5;31000;;;");
         file.save(changed);
         QByteArray expected = original;
-        expected.replace(cp1251(QStringLiteral("zak1=") + s.bookmarks[1]), cp1251(QStringLiteral("zak1=") + changed.bookmarks[1]));
+        expected.replace(cp1251(QStringLiteral("zak1=") + s.bookmarks[1]),
+                         cp1251(QStringLiteral("zak1=") + changed.bookmarks[1]));
         QCOMPARE(readBytes(iniPath()), expected);
         QCOMPARE(file.load().bookmarks, changed.bookmarks);
     }
@@ -263,7 +266,8 @@ private slots:
         Settings s;
         s.bookmarks = QStringList{QStringLiteral("a€b\U0001F600c")};
         file.save(s);
-        QVERIFY(readBytes(iniPath()).contains("\r\nzak0=a\x88" "b?c\r\n"));
+        QVERIFY(readBytes(iniPath()).contains("\r\nzak0=a\x88"
+                                              "b?c\r\n"));
     }
 
     void atlasDeletedAtSave() {
@@ -304,19 +308,19 @@ private slots:
             << QByteArray("[S]\r\nk=3\r\nk=2\r\n");
         QTest::newRow("line break in value") << QByteArray() << QByteArray("S") << QByteArray("k")
                                              << QByteArray("a\r\nb") << QByteArray("[S]\r\nk=a  b\r\n");
-        QTest::newRow("NUL in another value") << QByteArray("[S]\r\nk=a\0b\r\nm=2\r\n", 16) << QByteArray("S")
-                                              << QByteArray("m") << QByteArray("3")
-                                              << QByteArray("[S]\r\nk=a\0b\r\nm=3\r\n", 16);
-        QTest::newRow("NUL before the section") << QByteArray("\0\r\n[S]\r\nk=1\r\n", 14) << QByteArray("S")
-                                                << QByteArray("k") << QByteArray("2")
-                                                << QByteArray("\0\r\n[S]\r\nk=2\r\n", 14);
+        QTest::newRow("NUL in another value")
+            << QByteArray("[S]\r\nk=a\0b\r\nm=2\r\n", 16) << QByteArray("S") << QByteArray("m") << QByteArray("3")
+            << QByteArray("[S]\r\nk=a\0b\r\nm=3\r\n", 16);
+        QTest::newRow("NUL before the section")
+            << QByteArray("\0\r\n[S]\r\nk=1\r\n", 14) << QByteArray("S") << QByteArray("k") << QByteArray("2")
+            << QByteArray("\0\r\n[S]\r\nk=2\r\n", 14);
         QTest::newRow("NUL written") << QByteArray("[S]\r\nk=1\r\n") << QByteArray("S") << QByteArray("k")
                                      << QByteArray("x\0y", 3) << QByteArray("[S]\r\nk=x\0y\r\n", 12);
-        QTest::newRow("second new key after the first") << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n")
-                                                       << QByteArray("s") << QByteArray("K2") << QByteArray("1")
-                                                       << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n");
+        QTest::newRow("second new key after the first")
+            << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n") << QByteArray("s") << QByteArray("K2") << QByteArray("1")
+            << QByteArray("[S]\r\nk=1\r\nk2=1\r\n[T]\r\n");
         QTest::newRow("lone CR and LF lines") << QByteArray("[S]\rk=1\n[T]\r") << QByteArray("T") << QByteArray("n")
-                                             << QByteArray("2") << QByteArray("[S]\rk=1\n[T]\rn=2\r\n");
+                                              << QByteArray("2") << QByteArray("[S]\rk=1\n[T]\rn=2\r\n");
         QTest::newRow("key before any section is none") << QByteArray("k=1\r\n") << QByteArray("S") << QByteArray("k")
                                                         << QByteArray("2") << QByteArray("k=1\r\n[S]\r\nk=2\r\n");
         QTest::newRow("UTF-8 signature") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << QByteArray("S")
@@ -415,23 +419,26 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("fontName");
         QTest::addColumn<int>("bookmarks");
-        const QByteArray font("[Font]\r\nName=Arial\r\nBold=0\r\nItalic=0\r\nUnderline=0\r\nStrikeOut=0\r\nSize=12\r\nColor=1\r\n");
+        const QByteArray font(
+            "[Font]\r\nName=Arial\r\nBold=0\r\nItalic=0\r\nUnderline=0\r\nStrikeOut=0\r\nSize=12\r\nColor=1\r\n");
         const QByteArray rest("[Theme]\r\nClass=6\r\n[Zakladka]\r\nCount=2\r\nzak0=a\r\nzak1=b\r\n");
         QTest::newRow("plain") << font + rest << "Arial" << 2;
         QTest::newRow("NUL before [Font]") << QByteArray(1, '\0') + "\r\n" + font + rest << "Arial" << 2;
         QTest::newRow("NUL in the font name") << QByteArray(font).replace("Arial", QByteArray("Ar\0ial", 6)) + rest
                                               << QStringLiteral("Ar") + QChar(0) + QStringLiteral("ial") << 2;
-        QTest::newRow("NUL in a bookmark") << font + QByteArray(rest).replace("zak0=a", QByteArray("zak0=a\0z", 8))
-                                           << "Arial" << 2;
-        QTest::newRow("unassigned byte 0x98") << QByteArray(font).replace("Arial", "Ar\x98ial") + rest
-                                              << QStringLiteral("Ar\u0098ial") << 2;
-        QTest::newRow("LF, lone CR, no final break") << QByteArray(font).replace("\r\n", "\n") + "[Theme]\rClass=6\r"
-                                                            "[Zakladka]\r\nCount=2\r\nzak0=a\r\nzak1=b"
-                                                     << "Arial" << 2;
+        QTest::newRow("NUL in a bookmark")
+            << font + QByteArray(rest).replace("zak0=a", QByteArray("zak0=a\0z", 8)) << "Arial" << 2;
+        QTest::newRow("unassigned byte 0x98")
+            << QByteArray(font).replace("Arial", "Ar\x98ial") + rest << QStringLiteral("Ar\u0098ial") << 2;
+        QTest::newRow("LF, lone CR, no final break")
+            << QByteArray(font).replace("\r\n", "\n") + "[Theme]\rClass=6\r"
+                                                        "[Zakladka]\r\nCount=2\r\nzak0=a\r\nzak1=b"
+            << "Arial" << 2;
         QTest::newRow("blanks and case") << QByteArray(font).replace("Name=Arial", " nAmE =  Arial  ") + rest << "Arial"
                                          << 2;
-        QTest::newRow("comments and foreign keys") << ";c\r\n[Other]\r\nx=1\r\n" + font + "#c\r\n" + rest + "zak7=old\r\n"
-                                                   << "Arial" << 2;
+        QTest::newRow("comments and foreign keys")
+            << ";c\r\n[Other]\r\nx=1\r\n" + font + "#c\r\n" + rest + "zak7=old\r\n"
+            << "Arial" << 2;
     }
     void unchangedSettingsKeepEveryByte() {
         QFETCH(QByteArray, bytes);

@@ -41,9 +41,7 @@ std::optional<int> toInt(const std::optional<QByteArray> &text) {
 class Reader {
 public:
     explicit Reader(const QByteArray &bytes) : m_ini(bytes) {}
-    std::optional<QByteArray> value(const char *section, QByteArrayView key) const {
-        return m_ini.value(section, key);
-    }
+    std::optional<QByteArray> value(const char *section, QByteArrayView key) const { return m_ini.value(section, key); }
     int integer(const char *section, const char *key, int defaultValue) const {
         return toInt(value(section, key)).value_or(defaultValue);
     }

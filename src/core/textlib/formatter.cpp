@@ -52,8 +52,8 @@ private:
 
 // Writes one text line by line; `onEntry` hears of every title and heading with its position.
 template <typename OnLine, typename OnEntry>
-void renderLines(TextForm form, QTextDocument &document, const QStringList &lines, HeadingList &headings,
-                 int lastSlot, const TextFont &font, OnLine onLine, OnEntry onEntry) {
+void renderLines(TextForm form, QTextDocument &document, const QStringList &lines, HeadingList &headings, int lastSlot,
+                 const TextFont &font, OnLine onLine, OnEntry onEntry) {
     DocumentWriter writer(document);
     const QTextCharFormat body = font.bodyFormat();
     const QTextCharFormat heading = font.headingFormat();
@@ -91,21 +91,20 @@ int headingLevel(int levelMode, int slot) {
     const auto within = [slot](int from, int to) { return slot >= from && slot <= to; };
     if (levelMode == 2 && (slot == 3 || within(8, 9) || within(24, 27)))
         return 2;
-    if (levelMode == 3 &&
-        (within(6, 7) || within(10, 21) || within(29, 40) || within(42, 53) || within(55, 66)))
+    if (levelMode == 3 && (within(6, 7) || within(10, 21) || within(29, 40) || within(42, 53) || within(55, 66)))
         return 2;
     return 1;
 }
 
 void renderSignText(QTextDocument &document, const QStringList &lines, HeadingList &headings, int lastSlot,
                     const TextFont &font) {
-    renderLines(TextForm::Catalogue, document, lines, headings, lastSlot, font, [] {},
-                [](const QString &, int, int) {});
+    renderLines(
+        TextForm::Catalogue, document, lines, headings, lastSlot, font, [] {}, [](const QString &, int, int) {});
 }
 
-int renderReadingText(int levelMode, QTextDocument &document, const QStringList &lines,
-                      std::vector<SectionNode> &nodes, int firstIndex, int lastSlot, HeadingList &headings,
-                      const TextFont &font, ProgressSink *progress) {
+int renderReadingText(int levelMode, QTextDocument &document, const QStringList &lines, std::vector<SectionNode> &nodes,
+                      int firstIndex, int lastSlot, HeadingList &headings, const TextFont &font,
+                      ProgressSink *progress) {
     if (progress)
         progress->setMaximum(int(lines.size()));
     if (nodes.size() < size_t(kMaxSectionNodes))
@@ -141,8 +140,7 @@ QString signDateLine(const QString &baseName, int kind) {
         const int index = findSignIndex(zendAvestSigns(), baseName);
         return index < 0 ? QString() : zendAvestYearsCaption(index);
     }
-    default:
-        return {};
+    default: return {};
     }
     const int row = findPeriodRow(calendar, baseName);
     return row < 0 ? QString() : periodCaption(calendar[size_t(row)]);

@@ -10,14 +10,11 @@ namespace zv {
 QByteArray readDataFile(const QString &path) {
     RegularFileRead read = readRegularFile(path, kMaxDataFileBytes);
     switch (read.status) {
-    case RegularFileRead::Status::Read:
-        return std::move(read.bytes);
+    case RegularFileRead::Status::Read: return std::move(read.bytes);
     case RegularFileRead::Status::TooLarge:
-        throw FileError(QStringLiteral("Файл слишком велик: %1 (читается не больше %2 байт)")
-                            .arg(path)
-                            .arg(kMaxDataFileBytes));
-    case RegularFileRead::Status::CannotOpen:
-        break;
+        throw FileError(
+            QStringLiteral("Файл слишком велик: %1 (читается не больше %2 байт)").arg(path).arg(kMaxDataFileBytes));
+    case RegularFileRead::Status::CannotOpen: break;
     }
     throw FileError::cannotOpen(path);
 }
