@@ -1,0 +1,64 @@
+#include "documentexport.h"
+
+#include "fileio/atomicwrite.h"
+#include "pagedpainter.h"
+#include "pdflinks.h"
+#include "textlib/fileerror.h"
+#include "textlib/rtfwriter.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace zv {
+namespace {
+
+QByteArray pdfBytes(const QTextDocument &document) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::map<QString, AnchorPlace> anchors;
+    double pageHeight = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(QStringLiteral("Звездослов"));
+        anchors = paintOnPages(document, writer);
+        pageHeight = writer.pageLayout().fullRect(QPageLayout::Point).height();
+    }
+    return linkAnchorsInside(bytes, anchors, pageHeight);
+}
+
+QByteArray rtfBytes(const QTextDocument &document) {
+    // Our writer knows text only: a picture would come out as a stray character, so the copy has none.
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextCursor cursor(copy.get());
+    while (!(cursor = copy->find(QString(QChar::ObjectReplacementCharacter), cursor)).isNull()) {
+        if (cursor.charFormat().isImageFormat())
+            cursor.removeSelectedText();
+    }
+    return writeRtf(*copy);
+}
+
+} // namespace
+
+QByteArray documentBytes(const QTextDocument &document, DocumentFormat format) {
+    switch (format) {
+    case DocumentFormat::Pdf: return pdfBytes(document);
+    case DocumentFormat::Html: return document.toHtml().toUtf8();
+    case DocumentFormat::Rtf: return rtfBytes(document);
+    }
+    return {};
+}
+
+void saveDocument(const QTextDocument &document, const QString &path, DocumentFormat format) {
+    if (!writeFileAtomically(path, documentBytes(document, format)))
+        throw FileError::cannotWrite(path);
+}
+
+} // namespace zv

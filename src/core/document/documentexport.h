@@ -1,0 +1,22 @@
+#pragma once
+
+#include "documentformat.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace zv {
+
+// The bytes of a document in a file format:
+// PDF — A4 pages laid out by Qt's PDF writer, fonts embedded, page numbers, in-document links that jump;
+// HTML — one UTF-8 file, pictures inside it as data: URLs;
+// RTF — our RTF writer (Windows-1251 text), without the pictures, which it cannot carry.
+QByteArray documentBytes(const QTextDocument &document, DocumentFormat format);
+
+// Writes the document to `path` in `format`, replacing the file only once every byte is written.
+// Throws FileError::cannotWrite when it cannot be written.
+void saveDocument(const QTextDocument &document, const QString &path, DocumentFormat format);
+
+} // namespace zv
