@@ -4,7 +4,7 @@
 
 namespace zv::ui {
 
-// A picture or text that reacts to a click, like the pictures of the window designs.
+// A picture or text that reacts to a click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "displayfonts.h"
 
-#include <QCoreApplication>
+#include "textlib/dataroot.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,8 +23,8 @@ const QStringList kSubstitutes{QStringLiteral("Z003"), QStringLiteral("URW Chanc
 } // namespace
 
 QStringList displayFontDirectories() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, programDir + QStringLiteral("/fonts")};
+    const QString root = dataRoot();
+    return {root, root + QStringLiteral("fonts")};
 }
 
 QStringList addDisplayFonts() {

@@ -27,19 +27,26 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(214, 44)));
 }
 
-void ProgressWindow::showLabel(const QString &label) {
-    m_label->setText(label);
-    m_bar->setValue(0);
-    repaintNow();
+void ProgressWindow::Progress::setLabel(const QString &text) {
+    m_window.m_label->setText(text);
+    m_window.m_bar->setValue(0);
+    m_window.repaintNow();
 }
 
-void ProgressWindow::setProgress(int position, int maximum) {
-    m_bar->setMaximum(maximum);
-    m_bar->setValue(position);
-    repaintNow();
+void ProgressWindow::Progress::setPosition(int position) {
+    m_window.m_bar->setValue(position);
+    m_window.repaintNow();
 }
 
-void ProgressWindow::stepProgress() { m_bar->setValue(std::min(m_bar->value() + 1, m_bar->maximum())); }
+void ProgressWindow::Progress::setMaximum(int maximum) {
+    m_window.m_bar->setMaximum(maximum);
+    m_window.m_bar->setValue(0);
+    m_window.repaintNow();
+}
+
+void ProgressWindow::Progress::step() {
+    m_window.m_bar->setValue(std::min(m_window.m_bar->value() + 1, m_window.m_bar->maximum()));
+}
 
 void ProgressWindow::repaintNow() {
     if (isVisible()) {

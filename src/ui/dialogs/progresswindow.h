@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/readingprogress.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -14,9 +16,8 @@ class ProgressWindow : public QDialog {
 public:
     explicit ProgressWindow(QWidget *parent = nullptr);
 
-    void showLabel(const QString &label);
-    void setProgress(int position, int maximum);
-    void stepProgress();
+    // Where a re-display shows its progress: the part's label and a bar moving with its lines.
+    ReadingProgress &progress() { return m_progress; }
     // Closes the window when the work is done; the user cannot close it.
     void finish();
 
@@ -25,11 +26,24 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    class Progress final : public ReadingProgress {
+    public:
+        explicit Progress(ProgressWindow &window) : m_window(window) {}
+        void setLabel(const QString &text) override;
+        void setPosition(int position) override;
+        void setMaximum(int maximum) override;
+        void step() override;
+
+    private:
+        ProgressWindow &m_window;
+    };
+
     void repaintNow();
 
     QLabel *m_label;
     QProgressBar *m_bar;
     bool m_closing = false;
+    Progress m_progress{*this};
 };
 
 } // namespace zv::ui

@@ -248,22 +248,27 @@ void ReadingDialog::finishRun() {
     m_startButton->setEnabled(true);
 }
 
-void ReadingDialog::showProgressLabel(const QString &label) {
-    m_progressLabel->setText(label);
-    m_progressLabel->show();
-    m_progressBar->show();
-    repaintNow();
+void ReadingDialog::Progress::setLabel(const QString &text) {
+    m_dialog.m_progressLabel->setText(text);
+    m_dialog.m_progressLabel->show();
+    m_dialog.m_progressBar->show();
+    m_dialog.repaintNow();
 }
 
-void ReadingDialog::setProgress(int position, int maximum) {
-    m_progressBar->setMaximum(maximum);
-    m_progressBar->setValue(position);
-    m_progressBar->show();
-    repaintNow();
+void ReadingDialog::Progress::setPosition(int position) {
+    m_dialog.m_progressBar->setValue(position);
+    m_dialog.repaintNow();
 }
 
-void ReadingDialog::stepProgress() {
-    m_progressBar->setValue(std::min(m_progressBar->value() + 1, m_progressBar->maximum()));
+void ReadingDialog::Progress::setMaximum(int maximum) {
+    m_dialog.m_progressBar->setMaximum(maximum);
+    m_dialog.m_progressBar->setValue(0);
+    m_dialog.repaintNow();
+}
+
+void ReadingDialog::Progress::step() {
+    QProgressBar *bar = m_dialog.m_progressBar;
+    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 
 void ReadingDialog::repaintNow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/readingprogress.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -45,10 +47,8 @@ public:
     // The reading has been made (or failed): the start button can be pressed again.
     void finishRun();
 
-    // Progress of a reading, shown under the system list.
-    void showProgressLabel(const QString &label);
-    void setProgress(int position, int maximum);
-    void stepProgress();
+    // Where a reading made from the dialog shows its progress: the label and bar under the system list.
+    ReadingProgress &progress() { return m_progress; }
 
 signals:
     // The start button was pressed with a reading to make.
@@ -58,6 +58,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    class Progress final : public ReadingProgress {
+    public:
+        explicit Progress(ReadingDialog &dialog) : m_dialog(dialog) {}
+        void setLabel(const QString &text) override;
+        void setPosition(int position) override;
+        void setMaximum(int maximum) override;
+        void step() override;
+
+    private:
+        ReadingDialog &m_dialog;
+    };
+
     void loadNames(bool female);
     void systemChanged();
     void repaintNow();
@@ -79,6 +91,7 @@ private:
     QLabel *m_progressLabel;
     QProgressBar *m_progressBar;
     QCalendarWidget *m_calendar;
+    Progress m_progress{*this};
 };
 
 } // namespace zv::ui

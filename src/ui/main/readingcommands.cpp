@@ -8,52 +8,10 @@
 #include "dialogs/readingdialog.h"
 #include "reading/frozenreadingpanel.h"
 #include "reading/readingview.h"
-#include "reading/traitheader.h"
 
 #include <QStackedWidget>
 
 namespace zv::ui {
-namespace {
-
-// Progress of a reading, shown by the reading dialog.
-class DialogProgress final : public ReadingProgress {
-public:
-    explicit DialogProgress(ReadingDialog &dialog) : m_dialog(dialog) {}
-    void setLabel(const QString &text) override { m_dialog.showProgressLabel(text); }
-    void setPosition(int position) override { m_dialog.setProgress(position, m_maximum); }
-    void setMaximum(int maximum) override {
-        m_maximum = maximum;
-        m_dialog.setProgress(0, maximum);
-    }
-    void step() override { m_dialog.stepProgress(); }
-
-private:
-    ReadingDialog &m_dialog;
-    int m_maximum = 100;
-};
-
-// Progress of a re-display, shown by the progress window.
-class WindowProgress final : public ReadingProgress {
-public:
-    explicit WindowProgress(ProgressWindow &window) : m_window(window) {}
-    void setLabel(const QString &text) override { m_window.showLabel(text); }
-    void setPosition(int position) override { m_window.setProgress(position, m_maximum); }
-    void setMaximum(int maximum) override {
-        m_maximum = maximum;
-        m_window.setProgress(0, maximum);
-    }
-    void step() override { m_window.stepProgress(); }
-
-private:
-    ProgressWindow &m_window;
-    int m_maximum = 100;
-};
-
-TraitHeader::SignPicture headerPictureOf(System system) {
-    return system == System::China ? TraitHeader::YearPicture : TraitHeader::ZodiacPicture;
-}
-
-} // namespace
 
 void MainWindow::forgetReading() { m_reading.reset(); }
 
@@ -83,10 +41,9 @@ void MainWindow::makeReadingFromDialog() {
     request.personName = dialog.personName();
     request.nameFile = dialog.nameFile();
     request.sex = dialog.femaleNames() ? NameSex::Female : NameSex::Male;
-    DialogProgress progress(dialog);
     std::optional<Reading> made;
     // A file that cannot be read stops the reading; the dialog stays open and the reading shown stays.
-    const bool done = runGuarded([&] { made = runReading(request, m_textFont, &progress); });
+    const bool done = runGuarded([&] { made = runReading(request, m_textFont, &dialog.progress()); });
     dialog.finishRun();
     if (!done)
         return;
@@ -95,21 +52,7 @@ void MainWindow::makeReadingFromDialog() {
 }
 
 void MainWindow::presentReading(Reading reading) {
-    m_readingView->clearReading();
-    TraitHeader &header = *m_readingView->header();
-    for (int i = 0; i < TraitHeader::kTraits; ++i)
-        header.setTrait(i, QPixmap::fromImage(reading.stars[size_t(i)].image), reading.traits[size_t(i)].hint);
-    header.setSignPictureShown(TraitHeader::ZodiacPicture, false);
-    header.setSignPictureShown(TraitHeader::YearPicture, false);
-    for (const SignPicture &picture : reading.signPictures) {
-        header.setSignPicture(headerPictureOf(picture.system), QPixmap::fromImage(picture.image), picture.hint);
-        header.setSignPictureShown(headerPictureOf(picture.system), true);
-    }
-    for (const ReadingPart &part : reading.parts)
-        m_readingView->setPartDocument(part.rootText, part.document);
-    m_readingView->setTree(reading.tree);
-    if (reading.visiblePart >= 0)
-        m_readingView->showPaneAlone(m_readingView->paneOfRoot(reading.parts[size_t(reading.visiblePart)].rootText));
+    m_readingView->present(reading);
     m_reading = std::move(reading);
     showView(View::Reading);
     m_readingView->selectFirstNode();
@@ -130,10 +73,9 @@ void MainWindow::redisplayReading() {
     std::optional<Reading> rebuilt;
     bool done = false;
     if (m_progressWindow) {
-        m_progressWindow->setProgress(0, 100);
         m_progressWindow->open();
-        WindowProgress progress(*m_progressWindow);
-        done = runGuarded([&] { rebuilt = zv::redisplayReading(m_reading->record, m_textFont, &progress); });
+        done = runGuarded(
+            [&] { rebuilt = zv::redisplayReading(m_reading->record, m_textFont, &m_progressWindow->progress()); });
         m_progressWindow->finish();
     } else {
         done = runGuarded([&] { rebuilt = zv::redisplayReading(m_reading->record, m_textFont); });
@@ -142,12 +84,8 @@ void MainWindow::redisplayReading() {
     if (!done)
         return; // the reading stays as it was, in its old font
     carryOverUnchanged(*rebuilt, *m_reading);
-    for (const ReadingPart &part : rebuilt->parts)
-        m_readingView->setPartDocument(part.rootText, part.document);
-    m_readingView->setTree(rebuilt->tree);
+    m_readingView->presentRebuilt(*rebuilt, savedNode);
     m_reading = std::move(rebuilt);
-    m_readingView->selectNodeAt(savedNode);
-    m_readingView->showSelectedAfterRebuild();
     updateDocumentActions();
 }
 

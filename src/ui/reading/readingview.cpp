@@ -5,6 +5,8 @@
 #include "systems/systems.h"
 #include "traitheader.h"
 
+#include <QLabel>
+
 #include <QGridLayout>
 #include <QSplitter>
 #include <QTextBlock>
@@ -78,6 +80,32 @@ ReadingView::ReadingView(QWidget *parent)
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { nodeClicked(item); });
     // Enter on a node goes to its section, as a click does.
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { nodeClicked(item); });
+}
+
+void ReadingView::present(const Reading &reading) {
+    clearReading();
+    for (int i = 0; i < TraitHeader::kTraits; ++i)
+        m_header->setTrait(i, QPixmap::fromImage(reading.stars[size_t(i)].image), reading.traits[size_t(i)].hint);
+    m_header->setSignPictureShown(TraitHeader::ZodiacPicture, false);
+    m_header->setSignPictureShown(TraitHeader::YearPicture, false);
+    for (const SignPicture &picture : reading.signPictures) {
+        const auto which = picture.system == System::China ? TraitHeader::YearPicture : TraitHeader::ZodiacPicture;
+        m_header->setSignPicture(which, QPixmap::fromImage(picture.image), picture.hint);
+        m_header->setSignPictureShown(which, true);
+    }
+    for (const ReadingPart &part : reading.parts)
+        setPartDocument(part.rootText, part.document);
+    setTree(reading.tree);
+    if (reading.visiblePart >= 0)
+        showPaneAlone(paneOfRoot(reading.parts[size_t(reading.visiblePart)].rootText));
+}
+
+void ReadingView::presentRebuilt(const Reading &rebuilt, int selectedNode) {
+    for (const ReadingPart &part : rebuilt.parts)
+        setPartDocument(part.rootText, part.document);
+    setTree(rebuilt.tree);
+    selectNodeAt(selectedNode);
+    showSelectedAfterRebuild();
 }
 
 TextPane *ReadingView::paneOfRoot(const QString &rootText) const {

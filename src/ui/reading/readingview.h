@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/sectiontree.h"
+#include "reading/reading.h"
 
 #include <QWidget>
 #include <array>
@@ -35,6 +35,12 @@ public:
     std::array<TextPane *, kPanes> panesInFontOrder() const;
     // The pane that shows, which save and print act on.
     TextPane *currentPane() const;
+
+    // Shows a finished reading: its traits and sign pictures, its parts and tree, node 0 selected.
+    void present(const Reading &reading);
+    // Shows the parts and tree of a reading rebuilt in a new font, the node at `selectedNode` selected again
+    // and shown at its section. Traits, pictures and the pane shown stay.
+    void presentRebuilt(const Reading &rebuilt, int selectedNode);
 
     // Empties every pane and the tree, and forgets what the tree showed last.
     void clearReading();
