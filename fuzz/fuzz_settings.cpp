@@ -11,7 +11,7 @@
 
 namespace {
 
-bool sameName(const QByteArray &a, const char *b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QByteArray &a, const char *b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // A key the settings writer writes (it may change that key's value on purpose).
 bool writtenBySettings(const zv::IniFile::KeyName &name, int bookmarkCount) {
@@ -28,11 +28,13 @@ bool writtenBySettings(const zv::IniFile::KeyName &name, int bookmarkCount) {
         return false;
     if (sameName(name.key, "Count"))
         return true;
-    for (int n = 0; n < bookmarkCount; ++n) {
-        if (sameName(name.key, ("zak" + QByteArray::number(n)).constData()))
-            return true;
-    }
-    return false;
+    // "zak" + n, n written as QByteArray::number writes it, for n below the count.
+    const QByteArray &key = name.key;
+    if (key.size() < 4 || key.first(3).compare("zak", Qt::CaseInsensitive) != 0)
+        return false;
+    bool ok = false;
+    const int n = key.sliced(3).toInt(&ok);
+    return ok && QByteArray::number(n) == key.sliced(3) && n >= 0 && n < bookmarkCount;
 }
 
 } // namespace
@@ -59,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray written = zv::writeSettings(bytes, settings);
     if (!(zv::readSettings(written) == settings) || zv::writeSettings(written, settings) != written)
         __builtin_trap();
+    const zv::IniFile before(bytes);
     const zv::IniFile after(written);
     for (const zv::IniFile::KeyName &name : keys) {
         if (!writtenBySettings(name, int(settings.bookmarks.size())) &&
-            after.value(name.section, name.key) != zv::IniFile(bytes).value(name.section, name.key))
+            after.value(name.section, name.key) != before.value(name.section, name.key))
             __builtin_trap();
     }
     return 0;

@@ -1,7 +1,6 @@
 #include "cp1251.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -10,9 +9,21 @@
 namespace zv {
 namespace {
 
-constexpr const char *kCodec = "windows-1251";
-// What the encoder writes for a character the code page lacks.
-constexpr char kSubstitute = '\x1A';
+// The character of every byte, asked of the platform's converter once: a table lookup per byte is
+// far cheaper than a converter per call, and settings and index files decode many short strings.
+const std::array<char16_t, 256> &characterOfByte() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        char bytes[256];
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = static_cast<char>(b);
+        const QString chars = QStringDecoder("windows-1251").decode(QByteArrayView(bytes, 256));
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = chars.size() == 256 ? chars.at(b).unicode() : char16_t(QChar::ReplacementCharacter);
+        return t;
+    }();
+    return table;
+}
 
 using ReverseEntry = std::pair<char16_t, unsigned char>;
 
@@ -20,14 +31,11 @@ using ReverseEntry = std::pair<char16_t, unsigned char>;
 const std::array<ReverseEntry, 128> &upperHalfByCharacter() {
     static const std::array<ReverseEntry, 128> table = [] {
         std::array<ReverseEntry, 128> t{};
-        char bytes[128];
-        for (int b = 0; b < 128; ++b)
-            bytes[b] = static_cast<char>(b + 0x80);
-        const QString chars = decodeCp1251(QByteArrayView(bytes, 128));
-        for (int b = 0; b < 128; ++b) {
-            const char16_t c = chars.size() == 128 ? chars.at(b).unicode() : char16_t(0xFFFF);
-            t[std::size_t(b)] = {c == QChar::ReplacementCharacter ? char16_t(0xFFFF) : c,
-                                 static_cast<unsigned char>(b + 0x80)};
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char16_t c = characterOfByte()[std::size_t(b)];
+            // A byte without a character would map from U+FFFD; U+FFFF never occurs in text.
+            t[std::size_t(b - 0x80)] = {c == QChar::ReplacementCharacter ? char16_t(0xFFFF) : c,
+                                        static_cast<unsigned char>(b)};
         }
         std::sort(t.begin(), t.end());
         return t;
@@ -37,23 +45,30 @@ const std::array<ReverseEntry, 128> &upperHalfByCharacter() {
 
 } // namespace
 
-QString decodeCp1251(QByteArrayView bytes) { return QStringDecoder(kCodec).decode(bytes); }
+QString decodeCp1251(QByteArrayView bytes) {
+    const auto &table = characterOfByte();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = table[static_cast<unsigned char>(byte)];
+    return text;
+}
 
 QByteArray encodeCp1251(QStringView text) {
-    QByteArray bytes = QStringEncoder(kCodec).encode(text);
-    if (!bytes.contains(kSubstitute))
-        return bytes;
-    // The encoder gives one byte per character (per surrogate pair): walk both side by side and put
-    // "?" where a character had no byte, keeping a real U+001A as it is.
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < text.size() && out < bytes.size(); ++i, ++out) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (c == QChar(0x1A))
-            continue;
-        if (bytes[out] == kSubstitute)
-            bytes[out] = '?';
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (const unsigned char b = cp1251ByteOf(c)) {
+            bytes += char(b);
+        } else {
+            // A surrogate pair is one character and becomes one "?".
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            bytes += '?';
+        }
     }
     return bytes;
 }

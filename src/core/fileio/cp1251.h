@@ -7,7 +7,8 @@
 
 namespace zv {
 
-// Windows-1251, the code page of every data and settings file, in one place. Decoding is lossless:
+// Windows-1251, the code page of every data and settings file, in one place (a table made once by
+// the platform's converter, QStringDecoder "windows-1251"). Decoding is lossless:
 // each byte becomes one character (the unassigned 0x98 too), so that decoding and encoding again
 // gives back the very bytes that were read.
 QString decodeCp1251(QByteArrayView bytes);
