@@ -50,7 +50,7 @@ const Command kCommands[] = {
      runText},
     {"reading", "полное прочтение: знаки, качества, имя, дерево разделов и тексты",
      "Использование: zvezdoslov-cli reading [--json] [--data КАТАЛОГ] [--scope ГОРОСКОП] [--name ИМЯ]\n"
-     "                                      [--sex male|female] ДАТА\n"
+     "                                      [--sex male|female] [--output ФАЙЛ] ДАТА\n"
      "\n"
      "Делает прочтение так же, как кнопка «Прозорец», и печатает его: знаки, качества квадрата\n"
      "Пифагора, затем каждый текст с его разделами.\n"
@@ -61,11 +61,13 @@ const Command kCommands[] = {
      "--name   имя, как его показывает список имён; ищется среди мужских имён или, с --sex female,\n"
      "         среди женских. Тайна имени и гадание по имени входят в прочтение при --scope all и name.\n"
      "--sex    male (по умолчанию) или female.\n"
+     "--output записать всё гадание одним документом в ФАЙЛ вместо печати: вид по расширению —\n"
+     "         .pdf, .html (один файл с картинками внутри) или .rtf (без картинок).\n"
      "Шрифт — шрифт первого запуска, «Monotype Corsiva» 12 пунктов.\n"
      "--json  один объект JSON: date, scope, record{ZodiakSign … NameDir}, nameNumber (null без имени),\n"
      "        digits, traits[…как у square], tree[text, level, pos, parent],\n"
      "        parts[root, file, paragraphs[…как у text]].\n",
-     runReadingCommand, "--scope --name --sex"},
+     runReadingCommand, "--scope --name --sex --output"},
 };
 
 } // namespace

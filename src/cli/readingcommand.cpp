@@ -1,14 +1,19 @@
 #include "cliio.h"
 #include "command.h"
+#include "document/documentexport.h"
+#include "document/wholereading.h"
 #include "jsonwriter.h"
 #include "outputjson.h"
+#include "workingjson.h"
 
 #include "reading/reading.h"
+#include "reading/working.h"
 #include "statictext.h"
 #include "textlib/dataroot.h"
 #include "textlib/fileerror.h"
 #include "textlib/indexfile.h"
 
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace zv::cli {
@@ -93,6 +98,7 @@ QString readingJson(const Reading &reading) {
         .addRaw(QStringLiteral("traits"), traitsJson(reading.traits))
         .addRaw(QStringLiteral("tree"), treeJson(reading.tree))
         .addRaw(QStringLiteral("parts"), jsonArray(parts))
+        .addRaw(QStringLiteral("working"), workingJson(workingOf(reading)))
         .toString();
 }
 
@@ -126,6 +132,19 @@ QString readingText(const Reading &reading) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The format of --output, from its extension; an unknown one is reported.
+std::optional<DocumentFormat> parseOutputFormat(const QString &path) {
+    const std::optional<DocumentFormat> format = documentFormatOfPath(path);
+    if (format)
+        return format;
+    const QString suffix = QFileInfo(path).suffix();
+    const QString what = suffix.isEmpty() ? QStringLiteral("у файла %1 нет расширения").arg(quotedItem(path))
+                                          : QStringLiteral("неизвестное расширение %1 у файла %2")
+                                                .arg(quotedItem(QLatin1Char('.') + suffix), quotedItem(path));
+    printError(what + QStringLiteral(": --output пишет .pdf, .html или .rtf"));
+    return std::nullopt;
+}
+
 } // namespace
 
 int runReadingCommand(const CommandArgs &args) {
@@ -140,6 +159,10 @@ int runReadingCommand(const CommandArgs &args) {
         parseScope(args.options.value(QStringLiteral("--scope"), QStringLiteral("all")));
     const std::optional<NameSex> sex =
         parseSex(args.options.value(QStringLiteral("--sex"), QStringLiteral("male")));
+    const QString output = args.options.value(QStringLiteral("--output"));
+    std::optional<DocumentFormat> outputFormat;
+    if (args.options.contains(QStringLiteral("--output")) && !(outputFormat = parseOutputFormat(output)))
+        return ExitBadInput;
     if (!date || !scope || !sex)
         return ExitBadInput;
     const QString name = args.options.value(QStringLiteral("--name"));
@@ -161,6 +184,10 @@ int runReadingCommand(const CommandArgs &args) {
             request.nameFile = chosen->nameFile;
         }
         const Reading reading = runReading(request, TextFont::initial());
+        if (outputFormat) {
+            saveDocument(*buildWholeReading(reading, TextFont::initial()), output, *outputFormat);
+            return ExitOk;
+        }
         printLine(args.json ? readingJson(reading) : readingText(reading));
     } catch (const FileError &error) {
         printError(error.message());

@@ -38,21 +38,24 @@ std::map<QString, AnchorPlace> anchorPlaces(const QTextDocument &laidOut, QSizeF
 std::map<QString, AnchorPlace> paintOnPages(const QTextDocument &document, QPagedPaintDevice &device, bool *painted) {
     if (painted)
         *painted = false;
+    // The painter first: a device reports its true size and resolution only once painting has begun.
+    QPainter painter;
+    if (!painter.begin(&device))
+        return {};
     // A copy laid out in the device's own units, so fonts and pictures come out at its resolution.
     const std::unique_ptr<QTextDocument> copy(document.clone());
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
     layout->setPaintDevice(&device);
     const double dpi = device.logicalDpiY();
     QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(kMarginCm / 2.54 * dpi);
+    // Frame lengths are counted at the screen's 96 dots per inch and scaled to the device by the layout.
+    frame.setMargin(kMarginCm / 2.54 * 96);
     copy->rootFrame()->setFrameFormat(frame);
     const QSizeF page(device.width(), device.height());
     copy->setPageSize(page);
 
-    QPainter painter;
-    if (!painter.begin(&device))
-        return {};
     const int pages = copy->pageCount();
+
     for (int index = 0; index < pages; ++index) {
         if (index > 0)
             device.newPage();
