@@ -141,7 +141,7 @@ QImage drawChinaPicture(int index, const QString &name) {
     painter.setPen(QPen(QColor(gold.red(), gold.green(), gold.blue(), 150), 1));
     painter.drawEllipse(centre, 48, 48);
     const QRectF glyphBox(centre.x() - 48, centre.y() - 50, 96, 96);
-    const QString glyph(QChar(kAnimals[animal]));
+    const QString glyph{QChar(kAnimals[animal])};
     painter.setFont(chineseFont(68));
     painter.setPen(QColor(0, 0, 0, 150));
     painter.drawText(glyphBox.translated(2, 2), Qt::AlignCenter, glyph);
