@@ -95,15 +95,11 @@ void BookmarksDialog::updateButtons() {
 void BookmarksDialog::createBookmark() {
     const std::optional<BookmarkData> readingData = m_shownReading ? m_shownReading() : std::nullopt;
     if (!readingData) {
-        QMessageBox::information(this, QStringLiteral("Создание закладок"),
-                                 QStringLiteral("Вы можете создавать новые закладки, нажав кнопку Прозорец и "
-                                                "получив информацию о себе!"));
+        tell(QStringLiteral("Вы можете создавать новые закладки, нажав кнопку Прозорец и получив информацию о себе!"));
         return;
     }
     if (m_list->count() >= kMaxEntries) {
-        QMessageBox::information(this, QStringLiteral("Создание закладок"),
-                                 QStringLiteral("Закладок уже %1 — больше не поместится. Удалите ненужные.")
-                                     .arg(kMaxEntries));
+        tell(QStringLiteral("Закладок уже %1 — больше не поместится. Удалите ненужные.").arg(kMaxEntries));
         return;
     }
     const std::optional<QString> name = m_askName(proposedBookmarkName(m_made));
@@ -111,6 +107,12 @@ void BookmarksDialog::createBookmark() {
         return;
     addEntry(formatBookmarkEntry(*name, *readingData));
     ++m_made;
+}
+
+void BookmarksDialog::tell(const QString &text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Создание закладок"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("bookmarkMessage"));
+    box.exec();
 }
 
 void BookmarksDialog::deleteSelected() {

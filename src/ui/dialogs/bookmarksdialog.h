@@ -48,6 +48,7 @@ protected:
 private:
     void addEntry(const QString &entry);
     void updateButtons();
+    void tell(const QString &text);
 
     std::function<std::optional<BookmarkData>()> m_shownReading;
     std::function<std::optional<QString>(const QString &)> m_askName;
