@@ -45,8 +45,8 @@ class TestCliReading : public QObject {
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines().size(), 1);
         const QJsonObject reading = jsonOf(result);
-        QCOMPARE(reading.keys(),
-                 QStringList({"date", "digits", "nameNumber", "parts", "record", "scope", "traits", "tree"}));
+        QCOMPARE(reading.keys(), QStringList({"date", "digits", "nameNumber", "parts", "record", "scope", "traits",
+                                              "tree", "working"}));
         QCOMPARE(reading.value("date").toString(), QStringLiteral("1985-12-25"));
         QCOMPARE(reading.value("scope").toInt(-1), 0);
         QCOMPARE(reading.value("nameNumber").toInt(), 3);

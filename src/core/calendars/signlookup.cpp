@@ -85,10 +85,15 @@ QString zendAvestSign(int birthYear) { return signAt(zendAvestSigns(), birthYear
 
 QString slavSign(int birthMonth) { return nominativeMonthName(birthMonth); }
 
-int majaIndex(int birthSerial) {
-    const int i = ((birthSerial % 260) + 5) % 20;
-    return (i + 5) % 20;
+MajaCount majaCount(int birthSerial) {
+    MajaCount count{.serial = birthSerial};
+    count.dayOfCycle = birthSerial % 260;
+    count.step = (count.dayOfCycle + 5) % 20;
+    count.index = (count.step + 5) % 20;
+    return count;
 }
+
+int majaIndex(int birthSerial) { return majaCount(birthSerial).index; }
 
 QString majaSign(int birthSerial) { return signAt(majaSigns(), majaIndex(birthSerial)); }
 

@@ -60,6 +60,16 @@ QString slavSign(int birthMonth);
 QString majaSign(int birthSerial);
 int majaIndex(int birthSerial);
 
+// The steps of the Maya rule: the day count D, D mod 260, i = (D mod 260 + 5) mod 20 and the sign's
+// index (i + 5) mod 20.
+struct MajaCount {
+    int serial = 0;
+    int dayOfCycle = 0;
+    int step = 0;
+    int index = 0;
+};
+MajaCount majaCount(int birthSerial);
+
 BirthSigns signsForDate(const QDate &birthDate);
 
 } // namespace zv

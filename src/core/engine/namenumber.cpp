@@ -13,19 +13,19 @@ constexpr std::array<int, 32> kLetterValues{
     2, 9, 0, 1, 1, 6, 2, 7, // ш щ ъ ы ь э ю я
 };
 
-int letterValue(QChar c) {
+} // namespace
+
+int nameLetterValue(QChar c) {
     const char16_t lower = c.toLower().unicode();
     if (lower < u'а' || lower > u'я')
         return 0;
     return kLetterValues[size_t(lower - u'а')];
 }
 
-} // namespace
-
 int computeNameNumber(const QString &name) {
     int sum = 0;
     for (QChar c : name)
-        sum += letterValue(c);
+        sum += nameLetterValue(c);
     const int r = sum % 9;
     return r == 0 ? 9 : r;
 }

@@ -94,15 +94,21 @@ const TraitEntry &entryForCount(const TraitRow &row, int count) {
 
 } // namespace
 
+SquareNumbers squareNumbers(int day, int month, int year) {
+    SquareNumbers n{.day = day, .month = month, .year = year};
+    n.s = digitSum(year);
+    n.a = modNineOrNine(day + month);
+    n.w1 = n.a + n.s;
+    n.w2 = modNineOrNine(n.w1);
+    n.w3 = std::abs(n.w1 - 2 * day);
+    n.w4 = modNineOrNine(n.w3);
+    return n;
+}
+
 QString buildSquareDigits(int day, int month, int year) {
-    const int s = digitSum(year);
-    const int a = modNineOrNine(day + month);
-    const int w1 = a + s;
-    const int w2 = modNineOrNine(w1);
-    const int w3 = std::abs(w1 - 2 * day);
-    const int w4 = modNineOrNine(w3);
+    const SquareNumbers n = squareNumbers(day, month, year);
     QString digits;
-    for (int part : {day, month, year, w1, w2, w3, w4})
+    for (int part : {n.day, n.month, n.year, n.w1, n.w2, n.w3, n.w4})
         digits += QString::number(part);
     return digits;
 }

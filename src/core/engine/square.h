@@ -5,6 +5,21 @@
 
 namespace zv {
 
+// The working numbers of a birth date: S the digit sum of the year, A = (day + month) mod 9,
+// W1 = A + S, W2 = W1 mod 9, W3 = |W1 - 2 * day|, W4 = W3 mod 9 (each "mod 9" giving 9 for 0).
+struct SquareNumbers {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    int s = 0;
+    int a = 0;
+    int w1 = 0;
+    int w2 = 0;
+    int w3 = 0;
+    int w4 = 0;
+};
+SquareNumbers squareNumbers(int day, int month, int year);
+
 // The digit text of a birth date: day, month, year and the four working numbers, written
 // one after the other without leading zeros.
 QString buildSquareDigits(int day, int month, int year);

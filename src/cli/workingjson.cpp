@@ -1,0 +1,109 @@
+#include "workingjson.h"
+
+#include "jsonwriter.h"
+
+#include "reading/working.h"
+#include "systems/systems.h"
+
+#include <QStringList>
+
+namespace zv::cli {
+namespace {
+
+QString stringsJson(const QStringList &texts) {
+    QStringList values;
+    for (const QString &text : texts)
+        values << jsonString(text);
+    return jsonArray(values);
+}
+
+QString squareJson(const SquareWorking &square) {
+    const SquareNumbers &n = square.numbers;
+    const QString numbers = JsonObject()
+                                .add(QStringLiteral("day"), n.day)
+                                .add(QStringLiteral("month"), n.month)
+                                .add(QStringLiteral("year"), n.year)
+                                .add(QStringLiteral("S"), n.s)
+                                .add(QStringLiteral("A"), n.a)
+                                .add(QStringLiteral("W1"), n.w1)
+                                .add(QStringLiteral("W2"), n.w2)
+                                .add(QStringLiteral("W3"), n.w3)
+                                .add(QStringLiteral("W4"), n.w4)
+                                .toString();
+    QStringList rows;
+    for (const auto &row : square.grid)
+        rows << stringsJson({row[0], row[1], row[2]});
+    return JsonObject()
+        .addRaw(QStringLiteral("numbers"), numbers)
+        .add(QStringLiteral("digits"), square.digits)
+        .addRaw(QStringLiteral("grid"), jsonArray(rows))
+        .addRaw(QStringLiteral("lines"), stringsJson(square.lines))
+        .toString();
+}
+
+QString nameJson(const std::optional<NameWorking> &name) {
+    if (!name)
+        return QStringLiteral("null");
+    QStringList letters;
+    for (const LetterValue &letter : name->letters) {
+        letters << JsonObject()
+                       .add(QStringLiteral("letter"), QString(letter.letter))
+                       .add(QStringLiteral("value"), letter.value)
+                       .toString();
+    }
+    return JsonObject()
+        .add(QStringLiteral("name"), name->name)
+        .addRaw(QStringLiteral("letters"), jsonArray(letters))
+        .add(QStringLiteral("sum"), name->sum)
+        .add(QStringLiteral("number"), name->number)
+        .addRaw(QStringLiteral("lines"), stringsJson(name->lines))
+        .toString();
+}
+
+QString ruleName(SignRule rule) {
+    switch (rule) {
+    case SignRule::DateRange: return QStringLiteral("dateRange");
+    case SignRule::Fallback: return QStringLiteral("fallback");
+    case SignRule::YearCycle: return QStringLiteral("yearCycle");
+    case SignRule::BirthMonth: return QStringLiteral("birthMonth");
+    case SignRule::DayCount: return QStringLiteral("dayCount");
+    }
+    return {};
+}
+
+QString signJson(const SignWorking &sign) {
+    JsonObject json;
+    json.add(QStringLiteral("root"), rootTextOf(sign.system))
+        .add(QStringLiteral("sign"), sign.sign)
+        .add(QStringLiteral("rule"), ruleName(sign.rule));
+    switch (sign.rule) {
+    case SignRule::DateRange: json.add(QStringLiteral("row"), sign.row).add(QStringLiteral("range"), sign.range); break;
+    case SignRule::YearCycle:
+        json.add(QStringLiteral("cycle"), sign.cycleLength).add(QStringLiteral("place"), sign.cyclePlace);
+        break;
+    case SignRule::DayCount:
+        json.add(QStringLiteral("D"), sign.maja.serial)
+            .add(QStringLiteral("dayOfCycle"), sign.maja.dayOfCycle)
+            .add(QStringLiteral("i"), sign.maja.step)
+            .add(QStringLiteral("index"), sign.maja.index);
+        break;
+    case SignRule::Fallback:
+    case SignRule::BirthMonth: break;
+    }
+    return json.add(QStringLiteral("explanation"), sign.explanation).toString();
+}
+
+} // namespace
+
+QString workingJson(const ReadingWorking &working) {
+    QStringList signs;
+    for (const SignWorking &sign : working.signs)
+        signs << signJson(sign);
+    return JsonObject()
+        .addRaw(QStringLiteral("square"), squareJson(working.square))
+        .addRaw(QStringLiteral("name"), nameJson(working.name))
+        .addRaw(QStringLiteral("signs"), jsonArray(signs))
+        .toString();
+}
+
+} // namespace zv::cli

@@ -1,0 +1,127 @@
+#include "signworking.h"
+
+#include "calendars/signtables.h"
+#include "statictext.h"
+
+#include <QLocale>
+
+namespace zv {
+namespace {
+
+QLocale russian() { return QLocale(QLocale::Russian, QLocale::Russia); }
+
+// "с 21 марта по 20 апреля": the month in the genitive, as a date is said.
+QString rangeText(const SignPeriod &row) {
+    const QLocale locale = russian();
+    return QStringLiteral("с %1 %2 по %3 %4")
+        .arg(row.startDay)
+        .arg(locale.monthName(row.startMonth))
+        .arg(row.endDay)
+        .arg(locale.monthName(row.endMonth));
+}
+
+QString dayAndMonth(const QDate &date) { return russian().toString(date, QStringLiteral("d MMMM")); }
+
+// Looks the sign up through `lookup` and notes which row matched, from the rows the lookup reports.
+template <typename Lookup>
+SignWorking rangeWorking(System system, std::span<const SignPeriod> calendar, const QDate &birthDate,
+                         const QString &fallback, Lookup lookup) {
+    int examined = 0;
+    bool matched = false;
+    SignWorking working;
+    working.system = system;
+    working.sign = lookup([&](bool isMatch) {
+        ++examined;
+        matched = matched || isMatch;
+    });
+    const QString day = dayAndMonth(birthDate);
+    if (matched) {
+        working.rule = SignRule::DateRange;
+        working.row = examined - 1;
+        working.range = rangeText(calendar[size_t(working.row)]);
+        working.explanation = QStringLiteral("%1 — в промежутке %2 (строка %3 таблицы): «%4»")
+                                  .arg(day, working.range)
+                                  .arg(working.row + 1)
+                                  .arg(working.sign);
+    } else {
+        working.rule = SignRule::Fallback;
+        working.explanation = fallback.isEmpty()
+                                  ? QStringLiteral("%1 не попадает ни в один промежуток таблицы").arg(day)
+                                  : QStringLiteral("%1 не попадает ни в один промежуток таблицы "
+                                                   "(промежутки через Новый год не срабатывают), "
+                                                   "поэтому знак по умолчанию: «%2»")
+                                        .arg(day, fallback);
+    }
+    return working;
+}
+
+SignWorking yearWorking(System system, int year, int cycleLength, const QString &sign) {
+    SignWorking working;
+    working.system = system;
+    working.sign = sign;
+    working.rule = SignRule::YearCycle;
+    working.cycleLength = cycleLength;
+    working.cyclePlace = year % cycleLength;
+    working.explanation = QStringLiteral("%1 mod %2 = %3: место года в %2-летнем круге, знак «%4»")
+                              .arg(year)
+                              .arg(cycleLength)
+                              .arg(working.cyclePlace)
+                              .arg(sign);
+    return working;
+}
+
+} // namespace
+
+SignWorking signWorking(System system, const QDate &birthDate) {
+    const int year = birthDate.year();
+    const int serial = daySerial(birthDate);
+    const YearCalendars calendars = calendarsForYear(year);
+    switch (system) {
+    case System::Zodiac:
+        return rangeWorking(system, calendars.zodiak, birthDate, QStringLiteral("Козерог"),
+                            [&](const RowObserver &rows) { return zodiakSign(calendars, serial, year, rows); });
+    case System::Druid:
+        return rangeWorking(system, calendars.druid, birthDate, QStringLiteral("Яблоня"),
+                            [&](const RowObserver &rows) { return druidSign(calendars, serial, year, rows); });
+    case System::Vudu:
+        return rangeWorking(system, calendars.vudu, birthDate, {}, [&](const RowObserver &rows) {
+            return findPeriodSign(calendars.vudu, serial, year, rows);
+        });
+    case System::Kelt:
+        return rangeWorking(system, calendars.kelt, birthDate, {}, [&](const RowObserver &rows) {
+            return findPeriodSign(calendars.kelt, serial, year, rows);
+        });
+    case System::China: return yearWorking(system, year, int(chinaSigns().size()), chinaSign(year));
+    case System::ZendAvest: return yearWorking(system, year, int(zendAvestSigns().size()), zendAvestSign(year));
+    case System::Slav: {
+        SignWorking working;
+        working.system = system;
+        working.sign = slavSign(birthDate.month());
+        working.rule = SignRule::BirthMonth;
+        working.explanation =
+            QStringLiteral("месяц рождения — %1-й, знак — его название: «%2»").arg(birthDate.month()).arg(working.sign);
+        return working;
+    }
+    case System::Maja: {
+        SignWorking working;
+        working.system = system;
+        working.sign = majaSign(serial);
+        working.rule = SignRule::DayCount;
+        working.maja = majaCount(serial);
+        const MajaCount &m = working.maja;
+        working.explanation = QStringLiteral("D = %1 (дней от 30 декабря 1899); D mod 260 = %2; "
+                                             "i = (%2 + 5) mod 20 = %3; номер = (%3 + 5) mod 20 = %4: «%5»")
+                                  .arg(m.serial)
+                                  .arg(m.dayOfCycle)
+                                  .arg(m.step)
+                                  .arg(m.index)
+                                  .arg(working.sign);
+        return working;
+    }
+    case System::MaleNames:
+    case System::FemaleNames: break;
+    }
+    return {};
+}
+
+} // namespace zv
