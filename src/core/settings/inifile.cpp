@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -86,6 +88,10 @@ IniFile::IniFile(const QByteArray &bytes) : m_original(bytes) {
     const qsizetype size = m_original.size();
     qsizetype section = -1; // number of the section the lines are in
     bool inFirstOfName = false;
+    // Room for every line and key at once: growing the key table rehashes every key each time.
+    const auto lineCount = size_t(std::count(data, data + size, '\n')) + 1;
+    m_lines.reserve(lineCount);
+    m_keys.reserve(lineCount);
     qsizetype start = 0;
     while (start < size) {
         qsizetype pos = start;
