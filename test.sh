@@ -5,25 +5,28 @@
 #   ZV_SKIP_FORMAT=1 ./test.sh     leaves out the format check
 set -euo pipefail
 cd "$(dirname "$0")"
+# Each step's heading carries the time since the start, to keep an eye on the CI budget.
+step() { printf '== %s (%d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 scripts/setup.sh
 
-echo "== Сборка"
+step "Сборка"
 scripts/build.sh
-echo "== Тесты"
+step "Тесты"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j 2
 
 if [ "${ZV_SKIP_SANITIZE:-0}" = 1 ]; then
-  echo "== Сборка с ASan+UBSan пропущена (ZV_SKIP_SANITIZE=1)"
+  step "Сборка с ASan+UBSan пропущена (ZV_SKIP_SANITIZE=1)"
 else
-  echo "== Сборка с ASan+UBSan"
+  step "Сборка с ASan+UBSan"
   scripts/build-asan.sh
-  echo "== Тесты под ASan+UBSan"
+  step "Тесты под ASan+UBSan"
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j 2
 fi
 
 if [ "${ZV_SKIP_FORMAT:-0}" = 1 ]; then
-  echo "== Проверка формата пропущена (ZV_SKIP_FORMAT=1)"
+  step "Проверка формата пропущена (ZV_SKIP_FORMAT=1)"
 else
-  echo "== Проверка формата"
+  step "Проверка формата"
   scripts/check-format.sh
 fi
+step "Готово"
