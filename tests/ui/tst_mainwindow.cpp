@@ -236,14 +236,14 @@ private slots:
         QToolButton *rollUp = window.topPanel()->rollUpButton();
         QVERIFY(rollUp->isVisible());
         QVERIFY(window.topPanel()->rect().contains(rollUp->geometry()));
-        QCOMPARE(rollUp->arrowType(), Qt::UpArrow);
+        QCOMPARE(rollUp->text(), QStringLiteral("▲"));
         rollUp->click();
         QCOMPARE(window.topPanel()->height(), TopPanel::kRolledHeight);
-        QCOMPARE(rollUp->arrowType(), Qt::DownArrow);
+        QCOMPARE(rollUp->text(), QStringLiteral("▼"));
         QVERIFY(rollUp->isVisible());
         rollUp->click();
         QCOMPARE(window.topPanel()->height(), TopPanel::kHeight);
-        QCOMPARE(rollUp->arrowType(), Qt::UpArrow);
+        QCOMPARE(rollUp->text(), QStringLiteral("▲"));
     }
 
     // A font chosen once in an italic face does not turn later texts italic: only the family, size and

@@ -44,7 +44,10 @@ TopPanel::TopPanel(QWidget *parent) : QFrame(parent), m_readingButton(new QPushB
 
     m_rollUp->setObjectName(QStringLiteral("rollUpButton"));
     m_rollUp->setAutoRaise(true);
-    m_rollUp->setFixedSize(22, 20);
+    m_rollUp->setFixedSize(24, 20);
+    // An arrow drawn as text: a look's style sheet may leave a tool button's own arrow out.
+    m_rollUp->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_rollUp->setStyleSheet(QStringLiteral("QToolButton#rollUpButton { padding: 0px; font-weight: bold; }"));
     connect(m_rollUp, &QToolButton::clicked, this, [this] { setRolledUp(!isRolledUp()); });
 
     m_readingButton->setObjectName(QStringLiteral("readingButton"));
@@ -55,7 +58,7 @@ TopPanel::TopPanel(QWidget *parent) : QFrame(parent), m_readingButton(new QPushB
     // A fixed light blue with dark text, whatever the look, so the caption always reads.
     m_readingButton->setStyleSheet(QStringLiteral(
         "QPushButton#readingButton { background-color: rgb(91,198,255); color: rgb(0,0,0); "
-        "border: 1px solid rgb(40,120,180); border-radius: 4px; }"
+        "border: 1px solid rgb(40,120,180); border-radius: 4px; padding: 0px; }"
         "QPushButton#readingButton:hover { background-color: rgb(130,212,255); }"
         "QPushButton#readingButton:focus { border: 2px solid rgb(0,60,120); }"));
     connect(m_readingButton, &QPushButton::clicked, this, &TopPanel::readingClicked);
@@ -98,7 +101,7 @@ void TopPanel::setRolledUp(bool rolled) {
     m_readingButton->setVisible(!rolled);
     for (QPushButton *button : m_catalogueButtons)
         button->setVisible(!rolled);
-    m_rollUp->setArrowType(rolled ? Qt::DownArrow : Qt::UpArrow);
+    m_rollUp->setText(rolled ? QStringLiteral("▼") : QStringLiteral("▲"));
     const QString tip = rolled ? QStringLiteral("Развернуть панель") : QStringLiteral("Свернуть панель");
     m_rollUp->setToolTip(tip);
     m_rollUp->setAccessibleName(tip);
