@@ -1,4 +1,7 @@
-// Loading a 10,000-line index into list order, against merely decoding its bytes.
+// Loading a 10,000-line index into list order, against merely decoding its bytes: once with the
+// lines in random order, once written in list order as the data generator writes every index.
+#include "floorratio.h"
+
 #include "textlib/indexfile.h"
 #include "textlib/textfile.h"
 
@@ -28,6 +31,17 @@ const QByteArray &index10k() {
     return bytes;
 }
 
+// The same lines in list order.
+const QByteArray &sortedIndex10k() {
+    static const QByteArray bytes = [] {
+        QStringList lines;
+        for (const QString &item : zv::sortedListItems(zv::decodeCp1251Lines(index10k())))
+            lines << zv::itemName(item) + item.mid(item.indexOf(QLatin1Char('=')));
+        return zv::encodeCp1251Lines(lines);
+    }();
+    return bytes;
+}
+
 } // namespace
 
 static void BM_DecodeIndexBytes(benchmark::State &state) {
@@ -47,4 +61,16 @@ static void BM_LoadIndexIntoListOrder(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadIndexIntoListOrder)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+static void BM_LoadSortedIndexIntoListOrder(benchmark::State &state) {
+    for (auto _ : state) {
+        QStringList items = zv::sortedListItems(zv::decodeCp1251Lines(sortedIndex10k()));
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_LoadSortedIndexIntoListOrder)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv) {
+    return zvbench::runWithFloorRatios(argc, argv,
+                                       {{"BM_LoadIndexIntoListOrder", "BM_DecodeIndexBytes", 10},
+                                        {"BM_LoadSortedIndexIntoListOrder", "BM_DecodeIndexBytes", 10}});
+}

@@ -2,9 +2,10 @@
 
 #include "textfile.h"
 
-#include <QSet>
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -28,68 +29,111 @@ QStringList readIndexLines(const QString &path) { return readCp1251Lines(path); 
 
 namespace {
 
-// Case folding, char by char: QString::toCaseFolded is many times slower on Cyrillic text.
-QString foldCase(const QString &text) {
-    QString folded(text.size(), Qt::Uninitialized);
-    QChar *out = folded.data();
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'A' && u <= u'Z') || (u >= u'А' && u <= u'Я'))
-            *out++ = QChar(char16_t(u + 32));
-        else if (u == u'Ё')
-            *out++ = QChar(u'ё');
-        else if (u < 0x80 || (u >= u'а' && u <= u'я'))
-            *out++ = c;
-        else
-            *out++ = QChar(char16_t(QChar::toCaseFolded(char32_t(u))));
-    }
-    return folded;
+// Case folding of one character: QString::toCaseFolded is many times slower on Cyrillic text.
+inline char16_t foldCase(char16_t u) {
+    if ((u >= u'A' && u <= u'Z') || (u >= u'А' && u <= u'Я'))
+        return char16_t(u + 32);
+    if (u == u'Ё')
+        return u'ё';
+    if (u < 0x80 || (u >= u'а' && u <= u'я'))
+        return u;
+    return char16_t(QChar::toCaseFolded(char32_t(u)));
 }
 
-// The order of a Russian list, case ignored: letters by the alphabet with ё right after е, the
-// difference between е and ё counting only when the letters are otherwise equal. Cheap enough
-// to sort ten thousand names in a few milliseconds, where the platform's collator takes many more.
-// `folded` is already case-folded.
-QString listOrderKey(const QString &folded) {
-    QString key(folded.size() * 2 + 1, QChar(0));
-    QChar *primary = key.data();
-    QChar *secondary = primary + folded.size() + 1;
-    for (qsizetype i = 0; i < folded.size(); ++i) {
-        const bool yo = folded[i] == QChar(u'ё');
-        primary[i] = yo ? QChar(u'е') : folded[i];
-        secondary[i] = QChar(yo ? 2 : 1);
+// The list order keys of a whole index in one buffer, with no allocation per line. The order of a
+// Russian list, case ignored: letters by the alphabet with ё right after е, the difference between е
+// and ё counting only when the letters are otherwise equal. So a key is the folded text with ё read
+// as е, a 0, then one mark per character (2 for ё, 1 for any other) that settles the ties. The folded
+// text is the name, a 0 (below any letter) and the file part: items differ exactly when their names
+// or file parts do, and order as the pair does, since the padding between them is the same in every
+// item. Equal keys mean equal folded texts, so keys also find the items equal but for case.
+class ListOrderKeys {
+public:
+    explicit ListOrderKeys(const QStringList &indexLines) {
+        size_t characters = 0;
+        for (const QString &line : indexLines)
+            characters += size_t(line.size());
+        m_text.resize(characters * 2 + size_t(indexLines.size()) * 3);
+        m_ends.reserve(size_t(indexLines.size()));
     }
-    return key;
+
+    void add(QStringView name, QStringView filePart) {
+        const size_t start = m_ends.empty() ? 0 : m_ends.back();
+        const size_t length = size_t(name.size() + filePart.size()) + 1;
+        char16_t *letter = m_text.data() + start;
+        char16_t *mark = letter + length + 1;
+        const auto append = [&](QStringView part) {
+            for (QChar c : part) {
+                const char16_t folded = foldCase(c.unicode());
+                *letter++ = folded == u'ё' ? u'е' : folded;
+                *mark++ = folded == u'ё' ? 2 : 1;
+            }
+        };
+        append(name);
+        *letter++ = 0;
+        *mark++ = 1;
+        append(filePart);
+        *letter = 0;
+        m_ends.push_back(start + 2 * length + 1);
+    }
+
+    std::u16string_view operator[](size_t line) const {
+        const size_t start = line == 0 ? 0 : m_ends[line - 1];
+        return std::u16string_view(m_text.data() + start, m_ends[line] - start);
+    }
+    size_t size() const { return m_ends.size(); }
+
+private:
+    std::vector<char16_t> m_text;
+    std::vector<size_t> m_ends;
+};
+
+// A line's name and file part (from its first "=" on), as splitIndexLine has them, without copies.
+struct IndexEntryView {
+    QStringView name;
+    QStringView filePart;
+};
+
+IndexEntryView viewOfIndexLine(const QString &line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const QStringView view(line);
+    return eq < 0 ? IndexEntryView{view, QStringView()} : IndexEntryView{view.left(eq), view.mid(eq)};
+}
+
+// listItemText written once into a string of its final size.
+QString listItemOf(const IndexEntryView &entry) {
+    QString item(entry.name.size() + kItemPadding + entry.filePart.size(), Qt::Uninitialized);
+    QChar *out = std::copy(entry.name.begin(), entry.name.end(), item.data());
+    out = std::fill_n(out, kItemPadding, QLatin1Char(' '));
+    std::copy(entry.filePart.begin(), entry.filePart.end(), out);
+    return item;
 }
 
 } // namespace
 
 QStringList sortedListItems(const QStringList &indexLines) {
-    QStringList items;
-    std::vector<QString> keys;
-    items.reserve(indexLines.size());
-    keys.reserve(size_t(indexLines.size()));
-    QSet<QString> seen;
-    seen.reserve(indexLines.size());
+    ListOrderKeys keys(indexLines);
+    bool inOrder = true;
     for (const QString &line : indexLines) {
-        const IndexEntry entry = splitIndexLine(line);
-        // Items differ exactly when their names or file parts do, and order as the pair does: the
-        // padding between them is the same in every item, so one separator below any letter stands in.
-        const QString folded = foldCase(entry.name) + QChar(0) + foldCase(entry.filePart);
-        if (seen.contains(folded))
-            continue;
-        seen.insert(folded);
-        items << listItemText(entry);
-        keys.push_back(listOrderKey(folded));
+        const IndexEntryView entry = viewOfIndexLine(line);
+        keys.add(entry.name, entry.filePart);
+        if (keys.size() > 1 && keys[keys.size() - 1] < keys[keys.size() - 2])
+            inOrder = false;
     }
-    std::vector<qsizetype> order(size_t(items.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    QStringList sorted;
-    sorted.reserve(items.size());
-    for (qsizetype i : order)
-        sorted << items[i];
-    return sorted;
+    // The generator writes indexes in list order: then there is nothing to sort. Otherwise a stable
+    // sort, so that of items equal but for case the one earlier in the index comes first.
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    if (!inOrder)
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    QStringList items;
+    items.reserve(indexLines.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[order[i]] == keys[order[i - 1]])
+            continue; // equal but for case to the item just kept
+        items << listItemOf(viewOfIndexLine(indexLines[qsizetype(order[i])]));
+    }
+    return items;
 }
 
 QString fileBaseOfItem(const QString &item) {

@@ -1,0 +1,125 @@
+// The list order of catalogue items: what it is on small hand-made indexes, and that it is the same
+// whichever order the index comes in, checked against a plain restatement of the rule on random indexes.
+#include "textlib/indexfile.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace zv;
+
+namespace {
+
+const QString kPad(kItemPadding, QLatin1Char(' '));
+
+QString item(const QString &name, const QString &filePart) { return name + kPad + filePart; }
+
+// The rule written the slow, obvious way: case folded by Qt, ё ranked as е, and only where two
+// items are otherwise equal does ё come after е; an item equal to an earlier one but for case is
+// left out; ties keep the index order.
+QStringList listOrderByTheRule(const QStringList &lines) {
+    struct Entry {
+        QString folded;  // name, a separator below any letter, file part; case folded
+        QString primary; // the same with every ё read as е
+        QString item;
+    };
+    std::vector<Entry> entries;
+    QStringList seen;
+    for (const QString &line : lines) {
+        const IndexEntry entry = splitIndexLine(line);
+        const QString folded = entry.name.toCaseFolded() + QChar(0) + entry.filePart.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen << folded;
+        entries.push_back({folded, QString(folded).replace(QChar(u'ё'), QChar(u'е')), listItemText(entry)});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.primary != b.primary ? a.primary < b.primary : a.folded < b.folded;
+    });
+    QStringList items;
+    for (const Entry &e : entries)
+        items << e.item;
+    return items;
+}
+
+// Names from a small alphabet, so that equal names, names equal but for case and е/ё pairs are common.
+QStringList randomIndex(QRandomGenerator &random, int lines) {
+    static const QString letters = QStringLiteral("аеёжЕЁЖяЯz");
+    QStringList index;
+    for (int i = 0; i < lines; ++i) {
+        QString name;
+        const int length = random.bounded(1, 5);
+        for (int c = 0; c < length; ++c)
+            name += letters[random.bounded(int(letters.size()))];
+        switch (random.bounded(4)) {
+        case 0: index << name; break; // no file part
+        case 1: index << name + QLatin1Char('=') + name.toLower() + QStringLiteral(".rtf"); break;
+        default: index << name + QLatin1Char('=') + name + QStringLiteral(".rtf"); break;
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+class TestListOrder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void smallIndexes_data() {
+        QTest::addColumn<QStringList>("index");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("case ignored") << QStringList{"анна=анна.rtf", "Алла=Алла.rtf", "Борис=Борис.rtf"}
+                                      << QStringList{item("Алла", "=Алла.rtf"), item("анна", "=анна.rtf"),
+                                                     item("Борис", "=Борис.rtf")};
+        QTest::newRow("ё ranks as е") << QStringList{"Жук=Ж.rtf", "Ель=Е.rtf", "Ёж=Ё.rtf"}
+                                      << QStringList{item("Ёж", "=Ё.rtf"), item("Ель", "=Е.rtf"),
+                                                     item("Жук", "=Ж.rtf")};
+        QTest::newRow("ё after е when otherwise equal")
+            << QStringList{"Ёлка=1.rtf", "Елка=1.rtf", "ёлка=2.rtf"}
+            << QStringList{item("Елка", "=1.rtf"), item("Ёлка", "=1.rtf"), item("ёлка", "=2.rtf")};
+        QTest::newRow("equal but for case: the first kept")
+            << QStringList{"Анна=Анна.rtf", "анна=анна.rtf", "АННА=АННА.RTF"} << QStringList{item("Анна", "=Анна.rtf")};
+        QTest::newRow("same name, other file: both, by file")
+            << QStringList{"Анна=Б.rtf", "Анна=А.rtf"} << QStringList{item("Анна", "=А.rtf"), item("Анна", "=Б.rtf")};
+        QTest::newRow("shorter name first")
+            << QStringList{"Анна=1.rtf", "Ан=9.rtf"} << QStringList{item("Ан", "=9.rtf"), item("Анна", "=1.rtf")};
+        QTest::newRow("empty line and no =")
+            << QStringList{"Лев", "", "Козерог=К.rtf"} << QStringList{kPad, item("Козерог", "=К.rtf"), item("Лев", "")};
+        QTest::newRow("Latin before Cyrillic")
+            << QStringList{"Я=я.rtf", "Z=z.rtf", "a=a.rtf"}
+            << QStringList{item("a", "=a.rtf"), item("Z", "=z.rtf"), item("Я", "=я.rtf")};
+        QTest::newRow("already in order, a duplicate next to its twin")
+            << QStringList{"Ада=Ада.rtf", "Анна=Анна.rtf", "анна=анна.rtf", "Мария=Мария.rtf"}
+            << QStringList{item("Ада", "=Ада.rtf"), item("Анна", "=Анна.rtf"), item("Мария", "=Мария.rtf")};
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+    }
+    void smallIndexes() {
+        QFETCH(QStringList, index);
+        QFETCH(QStringList, items);
+        QCOMPARE(sortedListItems(index), items);
+        QCOMPARE(listOrderByTheRule(index), items);
+    }
+
+    // Random indexes in random order, in list order already, and in reverse: always the rule's order.
+    void randomIndexesFollowTheRule() {
+        QRandomGenerator random(20070101);
+        for (int round = 0; round < 200; ++round) {
+            const QStringList index = randomIndex(random, random.bounded(0, 60));
+            const QStringList expected = listOrderByTheRule(index);
+            QCOMPARE(sortedListItems(index), expected);
+
+            // The same index written in list order, as the data generator writes it, and reversed.
+            QStringList inOrder;
+            for (const QString &i : expected)
+                inOrder << i.left(i.indexOf(kPad)) + i.mid(i.indexOf(kPad) + kPad.size());
+            QCOMPARE(sortedListItems(inOrder), expected);
+            std::reverse(inOrder.begin(), inOrder.end());
+            QCOMPARE(sortedListItems(inOrder), listOrderByTheRule(inOrder));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestListOrder)
+#include "tst_listorder.moc"
