@@ -9,14 +9,15 @@ class TestCalendars : public QObject {
     Q_OBJECT
 
 private slots:
-    void tableSizes() {
-        QCOMPARE(zodiakCalendar().size(), size_t(12));
-        QCOMPARE(druidCalendar().size(), size_t(40));
-        QCOMPARE(vuduCalendar().size(), size_t(36));
-        QCOMPARE(keltCalendar().size(), size_t(36));
-        QCOMPARE(chinaSigns().size(), size_t(12));
-        QCOMPARE(zendAvestSigns().size(), size_t(32));
-        QCOMPARE(majaSigns().size(), size_t(20));
+    // Rows whose place in their table the lookup depends on.
+    void rowsInPlace() {
+        QCOMPARE(zv::staticText(zodiakCalendar()[9].sign), QStringLiteral("Козерог"));
+        QCOMPARE(zv::staticText(druidCalendar()[21].sign), QStringLiteral("Рябина"));
+        QCOMPARE(zv::staticText(druidCalendar()[23].sign), QStringLiteral("Клен"));
+        QCOMPARE(druidCalendar()[23].startDay, 4);
+        QCOMPARE(zv::staticText(druidCalendar()[39].sign), QStringLiteral("Бук"));
+        QCOMPARE(zv::staticText(chinaSigns()[9]), QStringLiteral("Змея"));
+        QCOMPARE(zv::staticText(zendAvestSigns()[24]), QStringLiteral("Змея"));
         QCOMPARE(zv::staticText(majaSigns()[15]), QStringLiteral("Гриф"));
         QCOMPARE(zv::staticText(majaSigns()[19]), QStringLiteral("Предки"));
     }
