@@ -382,6 +382,33 @@ private slots:
         QCOMPARE(encodeCp1251(QStringLiteral("a€b\U0001F600c\u001A")), QByteArray("a\x88"
                                                                                   "b?c\x1A"));
     }
+
+    // Recorded positions point at their headings in the document, however the lines break.
+    void sectionPositionsMatchDocument_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("plain") << QStringList{"Дуб", "Основные черты характера", "Тело.", "Любовь и брак", "Ещё."};
+        QTest::newRow("line ending in CR before a heading")
+            << QStringList{"Дуб", "Тело\r", "Основные черты характера", "\r", "Любовь и брак", "Ещё."};
+        QTest::newRow("breaks inside body lines")
+            << QStringList{"Дуб", "а#б", "#в#", "Основные черты характера", "г\rд", "Любовь и брак"};
+    }
+    void sectionPositionsMatchDocument() {
+        QFETCH(QStringList, lines);
+        HeadingList headings;
+        const int count = buildHeadingList(headings, lines, KindDruid, "", "", TextForm::Reading);
+        std::vector<SectionNode> nodes;
+        QTextDocument document;
+        const int end = renderReadingText(0, document, lines, nodes, 0, count - 1, headings, TextFont::initial(),
+                                          nullptr);
+        QCOMPARE(end, 3);
+        const QString raw = document.toRawText();
+        QCOMPARE(raw.mid(nodes[0].textPos), raw);
+        for (int i = 1; i < end; ++i) {
+            const SectionNode &node = nodes[size_t(i)];
+            QCOMPARE(raw.at(node.textPos), QChar(QChar::ParagraphSeparator));
+            QVERIFY2(raw.mid(node.textPos + 1).startsWith(node.headingText), qPrintable(node.headingText));
+        }
+    }
 };
 
 QTEST_MAIN(TestTextLib)

@@ -29,7 +29,9 @@ public:
     DocumentWriter &operator=(const DocumentWriter &) = delete;
 
     void write(const QString &text, const QTextCharFormat &format) {
-        if (format != m_lastFormat)
+        // The document takes CR LF inside one insertion as a single paragraph break: a piece that
+        // ends in CR and one that starts with LF go in separately, as two.
+        if (format != m_lastFormat || (m_pending.endsWith(QLatin1Char('\r')) && text.startsWith(QLatin1Char('\n'))))
             flush();
         m_pending += text;
         m_lastFormat = format;
