@@ -81,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             node.nodeLevel > 2)
             __builtin_trap();
         // A heading starts after its leading line break, a title right at its position. The
-        // document turns each line feed and carriage return of a line into a paragraph break.
+        // document turns each line feed, carriage return and CR LF of a line into a paragraph break.
         QString heading = node.headingText;
-        heading.replace(QLatin1Char('\n'), QChar::ParagraphSeparator)
+        heading.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\n'), QChar::ParagraphSeparator)
             .replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
         const QStringView at = QStringView(text).mid(node.textPos);
         if (!at.startsWith(heading) && !(at.startsWith(QChar::ParagraphSeparator) && at.mid(1).startsWith(heading)))

@@ -389,6 +389,8 @@ private slots:
         QTest::newRow("plain") << QStringList{"Дуб", "Основные черты характера", "Тело.", "Любовь и брак", "Ещё."};
         QTest::newRow("line ending in CR before a heading")
             << QStringList{"Дуб", "Тело\r", "Основные черты характера", "\r", "Любовь и брак", "Ещё."};
+        QTest::newRow("CR before a # in a body line")
+            << QStringList{"Дуб", "а\r#б", "Основные черты характера", "в\r##", "Любовь и брак", "Ещё."};
         QTest::newRow("breaks inside body lines")
             << QStringList{"Дуб", "а#б", "#в#", "Основные черты характера", "г\rд", "Любовь и брак"};
     }

@@ -52,6 +52,10 @@ private:
     QTextCharFormat m_lastFormat;
 };
 
+// The characters a line takes in the document, which joins a CR LF inside one insertion into one
+// paragraph break (a stray CR before a "#" of the line makes one).
+int documentLength(const QString &text) { return int(text.size() - text.count(QStringLiteral("\r\n"))); }
+
 // Writes one text line by line; `onEntry` hears of every title and heading with its position.
 template <typename OnLine, typename OnEntry>
 void renderLines(TextForm form, QTextDocument &document, const QStringList &lines, HeadingList &headings, int lastSlot,
@@ -71,16 +75,16 @@ void renderLines(TextForm form, QTextDocument &document, const QStringList &line
             onEntry(text, 0, count);
             writer.write(text, heading);
             writer.lineBreak(heading);
-            count += int(text.size()) + 1;
+            count += documentLength(text) + 1;
         } else if (match.slot > 0) {
             onEntry(text, match.slot, count);
             writer.lineBreak(writer.lastFormat());
             writer.write(text, heading);
             writer.lineBreak(heading);
-            count += int(text.size()) + 2;
+            count += documentLength(text) + 2;
         } else {
             writer.write(text, body);
-            count += int(text.size());
+            count += documentLength(text);
         }
     }
 }
