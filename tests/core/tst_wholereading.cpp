@@ -148,13 +148,13 @@ private slots:
         const auto document = buildWholeReading(zodiac, TextFont::initial());
         const QString text = document->toPlainText();
         QCOMPARE(wholeReadingTitle(zodiac), QStringLiteral("1 января 1980 года"));
-        QCOMPARE(wholeReadingFileName(zodiac), QStringLiteral("01.01.1980"));
+        QCOMPARE(wholeReadingFileName(zodiac), QStringLiteral("1980-01-01"));
         QVERIFY(!text.contains(QStringLiteral("Число имени")));
         QVERIFY(!text.contains(QStringLiteral("Тайна имени")));
         QString missing;
         QVERIFY2(containsInOrder(text, treeTexts(zodiac) + treeTexts(zodiac), &missing), qPrintable(missing));
         QCOMPARE(wholeReadingTitle(reading()), QStringLiteral("Иван, 1 января 1980 года"));
-        QCOMPARE(wholeReadingFileName(reading()), QStringLiteral("Иван 01.01.1980"));
+        QCOMPARE(wholeReadingFileName(reading()), QStringLiteral("Иван 1980-01-01"));
     }
 
     // Headings are headings (h2 for parts, h3/h4 for their sections), each contents entry links to an

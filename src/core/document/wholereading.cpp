@@ -300,7 +300,8 @@ QString wholeReadingTitle(const Reading &reading) {
 }
 
 QString wholeReadingFileName(const Reading &reading) {
-    const QString date = reading.request.birthDate.toString(QStringLiteral("dd.MM.yyyy"));
+    // Year first and no dots: a dot would make the year look like an extension to the save dialog.
+    const QString date = reading.request.birthDate.toString(Qt::ISODate);
     const QString name = nameOf(reading);
     return name.isEmpty() ? date : QStringLiteral("%1 %2").arg(name, date);
 }

@@ -25,7 +25,7 @@ QString anchorOfNode(int node);
 // The title of the whole document: "<name>, <birth date in words>", or the date alone without a name.
 QString wholeReadingTitle(const Reading &reading);
 
-// The file name proposed for it, without extension: "<name> <dd.MM.yyyy>", or the date alone.
+// The file name proposed for it, without extension: "<name> <yyyy-MM-dd>", or the date alone.
 QString wholeReadingFileName(const Reading &reading);
 
 } // namespace zv

@@ -122,16 +122,46 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setDialogs(const Dialogs &dialogs) {
-    m_readingDialog = dialogs.reading;
-    m_progressWindow = dialogs.progress;
-    m_bookmarksDialog = dialogs.bookmarks;
-    m_aboutBox = dialogs.about;
-    if (m_readingDialog)
-        connect(m_readingDialog, &ReadingDialog::startRequested, this, &MainWindow::makeReadingFromDialog);
-    if (m_bookmarksDialog) {
-        m_bookmarksDialog->setShownReadingSource([this] { return bookmarkDataOfShownReading(); });
-        connect(m_bookmarksDialog, &BookmarksDialog::reopenRequested, this, &MainWindow::reopenBookmark);
-    }
+    m_readingDialog.set(dialogs.reading);
+    m_progressWindow.set(dialogs.progress);
+    m_bookmarksDialog.set(dialogs.bookmarks);
+    m_aboutBox.set(dialogs.about);
+    if (dialogs.reading)
+        introduceReadingDialog(dialogs.reading);
+    if (dialogs.bookmarks)
+        introduceBookmarksDialog(dialogs.bookmarks);
+}
+
+void MainWindow::setDialogMakers(DialogMakers makers) {
+    // A dialog that cannot be made shows why, and its command does nothing.
+    const auto guarded = [](auto make) {
+        return [make = std::move(make)] {
+            decltype(make()) dialog = nullptr;
+            runGuarded([&] { dialog = make(); });
+            return dialog;
+        };
+    };
+    m_readingDialog.setMaker(guarded([this, make = std::move(makers.reading)] {
+        ReadingDialog *dialog = make();
+        introduceReadingDialog(dialog);
+        return dialog;
+    }));
+    m_progressWindow.setMaker(guarded(std::move(makers.progress)));
+    m_bookmarksDialog.setMaker(guarded([this, make = std::move(makers.bookmarks)] {
+        BookmarksDialog *dialog = make();
+        introduceBookmarksDialog(dialog);
+        return dialog;
+    }));
+    m_aboutBox.setMaker(guarded(std::move(makers.about)));
+}
+
+void MainWindow::introduceReadingDialog(ReadingDialog *dialog) {
+    connect(dialog, &ReadingDialog::startRequested, this, &MainWindow::makeReadingFromDialog);
+}
+
+void MainWindow::introduceBookmarksDialog(BookmarksDialog *dialog) {
+    dialog->setShownReadingSource([this] { return bookmarkDataOfShownReading(); });
+    connect(dialog, &BookmarksDialog::reopenRequested, this, &MainWindow::reopenBookmark);
 }
 
 int MainWindow::outerWidth() const { return width() + kFrameWidth; }
@@ -146,6 +176,7 @@ void MainWindow::buildMenus() {
     m_printAction = file->addAction(QStringLiteral("Печать"), this, &MainWindow::printShownText);
     m_printAction->setObjectName(QStringLiteral("printAction"));
     m_printAction->setShortcut(QKeySequence::Print);
+    addWholeReadingActions(file);
     file->addSeparator();
     QAction *exit = file->addAction(QStringLiteral("Выход"), this, &MainWindow::askToExit);
     exit->setObjectName(QStringLiteral("exitAction"));
@@ -291,6 +322,7 @@ void MainWindow::updateDocumentActions() {
     const bool hasText = pane && !pane->document()->isEmpty();
     m_saveAction->setEnabled(hasText);
     m_printAction->setEnabled(hasText);
+    updateWholeReadingActions();
 }
 
 TextPane *MainWindow::targetPane() const {

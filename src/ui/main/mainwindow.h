@@ -5,9 +5,11 @@
 #include "settings/settingsfile.h"
 #include "systems/systems.h"
 #include "textlib/textfont.h"
+#include "dialogondemand.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,16 @@ public:
         AboutBox *about = nullptr;
     };
     void setDialogs(const Dialogs &dialogs);
+    // The same dialogs made only when a command first needs one, each as a child of this window: the
+    // program's start then pays for none of them. A maker may throw FileError; the command is then
+    // not carried out and the error is shown.
+    struct DialogMakers {
+        std::function<ReadingDialog *()> reading;
+        std::function<ProgressWindow *()> progress;
+        std::function<BookmarksDialog *()> bookmarks;
+        std::function<AboutBox *()> about;
+    };
+    void setDialogMakers(DialogMakers makers);
 
     // The reading shown (or last shown before a catalogue was opened), if any.
     const std::optional<Reading> &reading() const { return m_reading; }
@@ -86,12 +98,20 @@ public:
     // Where the save dialog opens: the folder used last, else the user's documents folder.
     QString saveFolder() const;
 
+    // The whole reading as one document, without the dialogs. Saving takes the format from the
+    // extension (.pdf, .html, .rtf; PDF for any other); both throw FileError, printing also
+    // std::runtime_error when the printer cannot be painted on.
+    static void saveWholeReadingAs(const Reading &reading, const TextFont &font, const QString &path);
+    static void printWholeReadingOn(const Reading &reading, const TextFont &font, QPrinter &printer);
+
     // The bookmark entries the settings held at start.
     const QStringList &storedBookmarks() const { return m_storedBookmarks; }
 
 public slots:
     void saveShownText();
     void printShownText();
+    void saveWholeReading();
+    void printWholeReading();
     void askToExit();
     void chooseFont();
     void showBookmarks();
@@ -108,9 +128,13 @@ private:
     void buildMenus();
     void loadBackground();
     void loadSettings();
+    void introduceReadingDialog(ReadingDialog *dialog);
+    void introduceBookmarksDialog(BookmarksDialog *dialog);
     void saveSettings();
     void showView(View view);
     void updateDocumentActions();
+    void addWholeReadingActions(QMenu *file);
+    void updateWholeReadingActions();
     void updateCopyAction();
     int outerWidth() const;
     void forgetReading();
@@ -133,6 +157,8 @@ private:
 
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;
+    QAction *m_saveWholeAction = nullptr;
+    QAction *m_printWholeAction = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_selectAllAction = nullptr;
     QAction *m_bookmarksAction = nullptr;
@@ -141,10 +167,10 @@ private:
 
     std::optional<Reading> m_reading;
 
-    QPointer<ReadingDialog> m_readingDialog;
-    QPointer<ProgressWindow> m_progressWindow;
-    QPointer<BookmarksDialog> m_bookmarksDialog;
-    QPointer<AboutBox> m_aboutBox;
+    DialogOnDemand<ReadingDialog> m_readingDialog;
+    DialogOnDemand<ProgressWindow> m_progressWindow;
+    DialogOnDemand<BookmarksDialog> m_bookmarksDialog;
+    DialogOnDemand<AboutBox> m_aboutBox;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<QPrinter> m_printer; // made at the first print: the print system is slow to load
 };
