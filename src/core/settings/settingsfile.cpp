@@ -16,8 +16,6 @@ QString unableToWrite(const QString &path) { return QStringLiteral("Unable to wr
 
 } // namespace
 
-SettingsError::SettingsError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
-
 SettingsFile::SettingsFile(QString directory) : m_directory(std::move(directory)) {}
 
 QString SettingsFile::defaultDirectory() {

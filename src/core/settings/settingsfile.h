@@ -1,21 +1,16 @@
 #pragma once
 
 #include "settingsformat.h"
+#include "textlib/fileerror.h"
 
 #include <QString>
 
-#include <stdexcept>
-
 namespace zv {
 
-// The settings file cannot be written; message() is the text to show.
-class SettingsError : public std::runtime_error {
+// The settings file cannot be written ("Unable to write to <path>"): the program's one file error.
+class SettingsError : public FileError {
 public:
-    explicit SettingsError(const QString &message);
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using FileError::FileError;
 };
 
 // The settings file "zodiak.ini" (Windows-1251, CR LF, ini format) in the per-user configuration
