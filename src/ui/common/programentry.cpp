@@ -25,11 +25,12 @@ int runProgram(int argc, char *argv[], bool quitWhenShown) {
     QApplication::setApplicationName(QStringLiteral("zvezdoslov"));
     QApplication::setWindowIcon(QIcon(dataPath(QStringLiteral("image/zvezdoslov.png"))));
 
-    // A failure while the windows are made is shown and ends the program with a failure status.
-    ProgramWindows windows;
-    if (!runGuarded([&] { windows = createProgramWindows(SettingsFile::defaultDirectory()); }))
+    // A failure while the window is made is shown and ends the program with a failure status. The
+    // dialogs are made when first used: none of them shows at start.
+    std::unique_ptr<MainWindow> window;
+    if (!runGuarded([&] { window = createMainWindowWithDialogsOnDemand(SettingsFile::defaultDirectory()); }))
         return 1;
-    windows.mainWindow->show();
+    window->show();
     if (quitWhenShown)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();

@@ -5,6 +5,10 @@
 #include "dialogs/progresswindow.h"
 #include "dialogs/readingdialog.h"
 #include "main/mainwindow.h"
+#include "statictext.h"
+#include "systems/systems.h"
+#include "textlib/dataroot.h"
+#include "textlib/indexfile.h"
 
 namespace zv::ui {
 
@@ -46,14 +50,28 @@ ProgramWindows createProgramWindows(const QString &settingsDirectory, const std:
     tell(windows.readingDialog.get());
     windows.progressWindow = std::make_unique<ProgressWindow>(windows.mainWindow.get());
     tell(windows.progressWindow.get());
-    windows.bookmarksDialog =
-        std::make_unique<BookmarksDialog>(windows.mainWindow->storedBookmarks(), windows.mainWindow.get());
+    windows.bookmarksDialog = std::make_unique<BookmarksDialog>(windows.mainWindow->storedBookmarks(),
+                                                                windows.mainWindow.get());
     tell(windows.bookmarksDialog.get());
     windows.aboutBox = std::make_unique<AboutBox>(windows.mainWindow.get());
     tell(windows.aboutBox.get());
     windows.mainWindow->setDialogs({windows.readingDialog.get(), windows.progressWindow.get(),
                                     windows.bookmarksDialog.get(), windows.aboutBox.get()});
     return windows;
+}
+
+std::unique_ptr<MainWindow> createMainWindowWithDialogsOnDemand(const QString &settingsDirectory) {
+    auto window = std::make_unique<MainWindow>(settingsDirectory);
+    // The reading dialog lists the male names as it is made; without their index there is no start.
+    readIndexLines(dataPath(staticText(systemInfo(System::MaleNames).indexFile)));
+    MainWindow *main = window.get();
+    window->setDialogMakers({
+        .reading = [main] { return new ReadingDialog(main); },
+        .progress = [main] { return new ProgressWindow(main); },
+        .bookmarks = [main] { return new BookmarksDialog(main->storedBookmarks(), main); },
+        .about = [main] { return new AboutBox(main); },
+    });
+    return window;
 }
 
 } // namespace zv::ui

@@ -38,4 +38,10 @@ private:
 ProgramWindows createProgramWindows(const QString &settingsDirectory,
                                     const std::function<void(QWidget *)> &created = {});
 
+// The program's own start: the main window alone, each dialog made as createProgramWindows makes it
+// but only when a command first needs it (see MainWindow::setDialogMakers). What a dialog needs from
+// the data tree at start, the male name index the reading dialog lists, is still read here, so a
+// broken data tree fails the start as it always did. Throws what the creation of the window throws.
+std::unique_ptr<MainWindow> createMainWindowWithDialogsOnDemand(const QString &settingsDirectory);
+
 } // namespace zv::ui

@@ -140,7 +140,8 @@ QAbstractSpinBox::down-arrow { width: 0; height: 0; border-left: 4px solid trans
 #undef ZV_GRADIENT
 
 // Shared by every look; the {names} are filled from the look. Text panes are not themed: formatted
-// texts choose their own colours on a white page.
+// texts choose their own colours on a white page. The main window's views are here too rather than in
+// a sheet of their own, which would restyle every widget put into them.
 constexpr char kSheetTemplate[] = R"(
 QMenuBar { background: {barBackground}; color: {barText}; border-bottom: 1px solid {border}; }
 QMenuBar::item { background: transparent; padding: 3px 8px; }
@@ -166,6 +167,9 @@ QListView, QTreeView, QTableView { selection-background-color: {highlight}; sele
 QToolTip { background: {toolTipBase}; color: {toolTipText}; border: 1px solid {border}; padding: 2px; }
 QTextEdit, QPlainTextEdit { background-color: #ffffff; color: #000000;
   selection-background-color: #316ac5; selection-color: #ffffff; }
+#catalogueView, #readingView, #frozenReadingPanel { background-color: palette(window); }
+QGroupBox#catalogueView { margin-top: 0px; padding-top: 1.6em; }
+QGroupBox#catalogueView::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; top: 2px; }
 )";
 
 QString styleSheetOf(const Look &look) {

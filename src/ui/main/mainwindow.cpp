@@ -66,6 +66,13 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Звездослов."));
 
+    // What can fail comes first, in this order. The look is given to the application before any
+    // widget exists: each widget is then styled once, when first shown, instead of the whole tree
+    // being restyled after it was built.
+    m_background = new QLabel(this);
+    loadBackground();
+    const Settings settings = loadSettings();
+
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,23 +82,19 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
 
     m_views = new QStackedWidget(central);
     m_views->setObjectName(QStringLiteral("views"));
-    m_background = new QLabel;
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setScaledContents(true);
     m_background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_catalogue = new CatalogueView;
-    m_readingView = new ReadingView;
-    m_frozen = new FrozenReadingPanel;
+    // Made in the stack: moving a built view into it would restyle the whole view once more.
+    m_background->setParent(m_views);
+    m_catalogue = new CatalogueView(m_views);
+    m_readingView = new ReadingView(m_views);
+    m_frozen = new FrozenReadingPanel(m_views);
     for (QWidget *view : {static_cast<QWidget *>(m_background), static_cast<QWidget *>(m_catalogue),
                           static_cast<QWidget *>(m_readingView), static_cast<QWidget *>(m_frozen)}) {
         view->setAutoFillBackground(true);
         m_views->addWidget(view);
     }
-    m_views->setStyleSheet(QStringLiteral(
-        "#catalogueView, #readingView, #frozenReadingPanel { background-color: palette(window); }"
-        "QGroupBox#catalogueView { margin-top: 0px; padding-top: 1.6em; }"
-        "QGroupBox#catalogueView::title { subcontrol-origin: padding; subcontrol-position: top left; left: 8px; "
-        "top: 2px; }"));
     column->addWidget(m_views, 1);
     setCentralWidget(central);
 
@@ -111,8 +114,7 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
     for (TextPane *pane : {m_catalogue->panes().first, m_catalogue->panes().second})
         pane->setContextMenu(m_paneMenu);
 
-    loadBackground();
-    loadSettings();
+    applyTextSettings(settings);
     updateDocumentActions();
 }
 
@@ -263,6 +265,10 @@ void MainWindow::showView(View view) { m_views->setCurrentIndex(int(view)); }
 
 void MainWindow::chooseLook(int position) {
     m_look = applyLook(position);
+    markChosenLook();
+}
+
+void MainWindow::markChosenLook() {
     for (QAction *action : m_lookActions->actions())
         action->setChecked(action->data().toInt() == m_look);
 }
@@ -281,13 +287,20 @@ void MainWindow::applyTextFont(const TextFont &font) {
     m_catalogue->setTextFont(font);
 }
 
-void MainWindow::loadSettings() {
+Settings MainWindow::loadSettings() {
     if (!m_settings.exists())
         m_settings.createDefaults(fontSettingsOf(TextFont::initial()));
     const Settings settings = m_settings.load();
-    applyTextFont(textFontOf(settings.font));
-    chooseLook(settings.themeClass >= 0 && settings.themeClass < lookCount() ? settings.themeClass : kWindowsXpLook);
+    m_look = applyLook(settings.themeClass >= 0 && settings.themeClass < lookCount() ? settings.themeClass
+                                                                                      : kWindowsXpLook);
     m_storedBookmarks = settings.bookmarks.mid(0, SettingsFile::kMaxBookmarks);
+    return settings;
+}
+
+// The part of the settings that needs the widgets: the text font, and the look's menu entry.
+void MainWindow::applyTextSettings(const Settings &settings) {
+    applyTextFont(textFontOf(settings.font));
+    markChosenLook();
 }
 
 void MainWindow::saveSettings() {

@@ -127,7 +127,9 @@ protected:
 private:
     void buildMenus();
     void loadBackground();
-    void loadSettings();
+    Settings loadSettings();
+    void applyTextSettings(const Settings &settings);
+    void markChosenLook();
     void introduceReadingDialog(ReadingDialog *dialog);
     void introduceBookmarksDialog(BookmarksDialog *dialog);
     void saveSettings();
