@@ -1,5 +1,7 @@
 #include "textpane.h"
 
+#include "findbar.h"
+
 #include <QMenu>
 #include <QTextBlock>
 
@@ -18,6 +20,7 @@ TextPane::TextPane(const QString &objectName, QWidget *parent) : QTextEdit(paren
     QFont design(QStringLiteral("Monotype Corsiva"));
     design.setPixelSize(16);
     setFont(design);
+    FindBar::attachTo(this);
 }
 
 QString TextPane::firstLine() const { return document()->firstBlock().text(); }
