@@ -13,7 +13,7 @@ namespace {
 constexpr qsizetype kMaxQuotedLength = 80;
 constexpr qsizetype kMaxStdinLineBytes = 4096;
 
-void writeOut(const QByteArray &bytes) {
+void writeOut(QByteArrayView bytes) {
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
         throw OutputError(errno);
 }
@@ -84,6 +84,11 @@ QString OutputError::message() const {
 }
 
 void printLine(const QString &line) { writeOut((line + QLatin1Char('\n')).toUtf8()); }
+
+void printUtf8Line(QByteArrayView line) {
+    writeOut(line);
+    writeOut("\n");
+}
 
 void finishOutput() {
     errno = 0;

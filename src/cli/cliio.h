@@ -28,6 +28,8 @@ private:
 
 // One whole line to standard output; throws OutputError when it cannot be written.
 void printLine(const QString &line);
+// The same for a line already in UTF-8.
+void printUtf8Line(QByteArrayView line);
 // Flushes standard output; throws OutputError when what was written did not all arrive.
 void finishOutput();
 // "zvezdoslov-cli: <message>" to standard error.

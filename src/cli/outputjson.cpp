@@ -41,16 +41,19 @@ QString paragraphsJson(const QTextDocument &document) {
 
 QString traitsJson(const std::array<TraitRating, 9> &ratings) {
     QStringList traits;
-    for (const TraitRating &r : ratings) {
-        traits << JsonObject()
-                      .add(QStringLiteral("digit"), r.digit)
-                      .add(QStringLiteral("caption"), plainCaption(r.caption))
-                      .add(QStringLiteral("count"), r.count)
-                      .add(QStringLiteral("picture"), r.picture)
-                      .add(QStringLiteral("hint"), r.hint)
-                      .toString();
-    }
+    for (const TraitRating &r : ratings)
+        traits << traitJson(r);
     return jsonArray(traits);
+}
+
+QString traitJson(const TraitRating &r) {
+    return JsonObject()
+        .add(QStringLiteral("digit"), r.digit)
+        .add(QStringLiteral("caption"), plainCaption(r.caption))
+        .add(QStringLiteral("count"), r.count)
+        .add(QStringLiteral("picture"), r.picture)
+        .add(QStringLiteral("hint"), r.hint)
+        .toString();
 }
 
 QString plainCaption(const QString &caption) {

@@ -16,6 +16,8 @@ QString paragraphsJson(const QTextDocument &document);
 
 // The nine trait ratings: digit, caption (without its "&"), count, picture, hint.
 QString traitsJson(const std::array<TraitRating, 9> &ratings);
+// One of them.
+QString traitJson(const TraitRating &rating);
 
 // A trait's caption as text: the label's accelerator "&" left out.
 QString plainCaption(const QString &caption);

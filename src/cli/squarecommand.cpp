@@ -1,7 +1,7 @@
 #include "cliio.h"
 #include "command.h"
-#include "jsonwriter.h"
 #include "outputjson.h"
+#include "squarejson.h"
 
 #include "engine/square.h"
 
@@ -18,11 +18,7 @@ int runSquare(const CommandArgs &args) {
         const auto ratings = rateSquare(digits);
         const QString iso = date.toString(Qt::ISODate);
         if (args.json) {
-            printLine(JsonObject()
-                          .add(QStringLiteral("date"), iso)
-                          .add(QStringLiteral("digits"), digits)
-                          .addRaw(QStringLiteral("traits"), traitsJson(ratings))
-                          .toString());
+            printUtf8Line(squareJsonLine(iso, digits, ratings));
             return;
         }
         QString text = QStringLiteral("%1: цифры квадрата %2").arg(iso, digits);
