@@ -56,8 +56,6 @@ QString traitJson(const TraitRating &r) {
         .toString();
 }
 
-QString plainCaption(const QString &caption) {
-    return QString(caption).remove(QLatin1Char('&'));
-}
+QString plainCaption(const QString &caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 } // namespace zv::cli
