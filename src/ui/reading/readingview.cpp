@@ -4,6 +4,7 @@
 #include "statictext.h"
 #include "systems/systems.h"
 #include "traitheader.h"
+#include "workingpanel.h"
 
 #include <QLabel>
 
@@ -80,10 +81,12 @@ ReadingView::ReadingView(QWidget *parent)
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { nodeClicked(item); });
     // Enter on a node goes to its section, as a click does.
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { nodeClicked(item); });
+    connect(m_header, &TraitHeader::workingRequested, this, &ReadingView::showWorking);
 }
 
 void ReadingView::present(const Reading &reading) {
     clearReading();
+    m_working = workingOf(reading);
     for (int i = 0; i < TraitHeader::kTraits; ++i)
         m_header->setTrait(i, QPixmap::fromImage(reading.stars[size_t(i)].image), reading.traits[size_t(i)].hint);
     m_header->setSignPictureShown(TraitHeader::ZodiacPicture, false);
@@ -136,7 +139,14 @@ TextPane *ReadingView::currentPane() const {
     return current;
 }
 
+void ReadingView::showWorking() {
+    auto *panel = new WorkingPanel(this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->showWorking(m_working);
+}
+
 void ReadingView::clearReading() {
+    m_working = {};
     for (size_t i = 0; i < m_panes.size(); ++i) {
         // A fresh document of the pane's own, so no shared reading text is touched.
         m_panes[i]->setDocument(new QTextDocument(m_panes[i]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/reading.h"
+#include "reading/working.h"
 
 #include <QWidget>
 #include <array>
@@ -76,6 +77,7 @@ private:
     void goToSection(QTreeWidgetItem *item, TextPane *pane);
     void selectionChanged();
     void nodeClicked(QTreeWidgetItem *item);
+    void showWorking();
 
     TraitHeader *m_header;
     QSplitter *m_splitter;
@@ -85,6 +87,8 @@ private:
     std::vector<QTreeWidgetItem *> m_nodes;
     TextPane *m_shownPane = nullptr;            // the pane the tree showed last
     QTreeWidgetItem *m_lastSection = nullptr;   // the section the tree went to last
+
+    ReadingWorking m_working; // how the shown reading was computed
 };
 
 } // namespace zv::ui

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace zv::ui {
 namespace {
@@ -54,6 +55,15 @@ TraitHeader::TraitHeader(const QString &objectName, bool live, QWidget *parent)
         setSignPictureShown(SignPicture(i), false);
     }
     grid->setColumnStretch(5, 1);
+    if (live) {
+        m_workingButton = new QPushButton(QStringLiteral("Как посчитано"), this);
+        m_workingButton->setObjectName(objectName + QStringLiteral("Working"));
+        m_workingButton->setFlat(true);
+        m_workingButton->setCursor(Qt::PointingHandCursor);
+        m_workingButton->setToolTip(QStringLiteral("Квадрат, число имени и знаки: как они получены"));
+        grid->addWidget(m_workingButton, 0, 5, Qt::AlignRight | Qt::AlignTop);
+        connect(m_workingButton, &QPushButton::clicked, this, &TraitHeader::workingRequested);
+    }
 }
 
 void TraitHeader::setTrait(int index, const QPixmap &stars, const QString &hint) {

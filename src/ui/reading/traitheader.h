@@ -5,6 +5,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 
 namespace zv::ui {
 
@@ -29,6 +30,11 @@ public:
 
     QLabel *traitPicture(int index) const { return m_traitPictures[size_t(index)]; }
     QLabel *signPicture(SignPicture which) const { return m_signPictures[size_t(which)]; }
+    // «Как посчитано» in a live header's corner; nullptr in a frozen copy.
+    QPushButton *workingButton() const { return m_workingButton; }
+
+signals:
+    void workingRequested();
 
 private:
     bool m_live;
@@ -36,6 +42,7 @@ private:
     std::array<QLabel *, kTraits> m_traitPictures{};
     std::array<QLabel *, 2> m_signCaptions{};
     std::array<QLabel *, 2> m_signPictures{};
+    QPushButton *m_workingButton = nullptr;
 };
 
 } // namespace zv::ui

@@ -1,0 +1,107 @@
+#include "workingpanel.h"
+
+#include "reading/working.h"
+#include "systems/systems.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace zv::ui {
+namespace {
+
+QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+
+QString linesHtml(const QStringList &lines) {
+    QStringList escapedLines;
+    for (const QString &line : lines)
+        escapedLines << escaped(line);
+    return QStringLiteral("<p>%1</p>").arg(escapedLines.join(QStringLiteral("<br>")));
+}
+
+QString squareHtml(const SquareWorking &square) {
+    QString html = QStringLiteral("<h3>Квадрат Пифагора</h3>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"8\">");
+    for (const auto &row : square.grid) {
+        html += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            html += QStringLiteral("<td align=\"center\" width=\"80\"><b>%1</b></td>").arg(escaped(cell));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    html += QStringLiteral("<p>Цифра 1 — характер, 2 — биоэнергия, 3 — терпение (левый столбец сверху вниз), "
+                           "4 — здоровье, 5 — интуиция, 6 — работа, 7 — талант, 8 — совесть, 9 — ум. "
+                           "Сколько раз цифра встречается в дате и рабочих числах, столько раз она стоит в клетке; "
+                           "ноль не считается.</p>");
+    html += linesHtml(square.lines);
+    html += QStringLiteral("<p><i>mod 9 — остаток от деления на 9; остаток 0 заменяется на 9. "
+                           "Число A — промежуточное, в цифры квадрата оно не входит.</i></p>");
+    return html;
+}
+
+QString nameHtml(const NameWorking &name) {
+    QString letters;
+    QString values;
+    for (const LetterValue &letter : name.letters) {
+        letters += QStringLiteral("<td align=\"center\">%1</td>").arg(escaped(QString(letter.letter)));
+        values += QStringLiteral("<td align=\"center\">%1</td>").arg(letter.value);
+    }
+    return QStringLiteral("<h3>Число имени «%1»</h3>"
+                          "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\">"
+                          "<tr><td>Буква</td>%2</tr><tr><td>Значение</td>%3</tr></table>%4"
+                          "<p><i>Ё, й, ъ и всё, что не русская буква, считаются нулём.</i></p>")
+        .arg(escaped(name.name), letters, values, linesHtml(name.lines));
+}
+
+QString signsHtml(const std::vector<SignWorking> &signs) {
+    QString html = QStringLiteral("<h3>Знаки</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"6\">"
+                                  "<tr><th>Гороскоп</th><th>Знак</th><th>Как найден</th></tr>");
+    for (const SignWorking &sign : signs) {
+        html += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td><td>%3</td></tr>")
+                    .arg(escaped(rootTextOf(sign.system)), escaped(sign.sign), escaped(sign.explanation));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+WorkingPanel::WorkingPanel(QWidget *parent) : QDialog(parent), m_text(new QTextBrowser) {
+    setObjectName(QStringLiteral("workingPanel"));
+    setWindowTitle(QStringLiteral("Как посчитано"));
+    m_text->setObjectName(QStringLiteral("workingText"));
+    m_text->setAccessibleName(QStringLiteral("Как посчитано"));
+    m_text->setOpenLinks(false);
+    auto *closeButton = new QPushButton(QStringLiteral("Закрыть"));
+    closeButton->setObjectName(QStringLiteral("workingClose"));
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
+    resize(720, 640);
+}
+
+void WorkingPanel::showWorking(const ReadingWorking &working) {
+    m_text->setHtml(html(working));
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->setFocus(Qt::OtherFocusReason);
+    open();
+}
+
+QString WorkingPanel::html(const ReadingWorking &working) {
+    if (!working.birthDate.isValid())
+        return QStringLiteral("<p>Гадание ещё не сделано.</p>");
+    const QString date =
+        QLocale(QLocale::Russian, QLocale::Russia).toString(working.birthDate, QStringLiteral("d MMMM yyyy"));
+    QString html = QStringLiteral("<h2>Как посчитано: %1 г.</h2>").arg(escaped(date));
+    html += squareHtml(working.square);
+    if (working.name)
+        html += nameHtml(*working.name);
+    if (!working.signs.empty())
+        html += signsHtml(working.signs);
+    return html;
+}
+
+} // namespace zv::ui

@@ -1,0 +1,120 @@
+#include "common/findbar.h"
+#include "common/textpane.h"
+#include "reading/readingview.h"
+#include "reading/traitheader.h"
+#include "reading/workingpanel.h"
+#include "uitestsupport.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+Reading fixtureReading(int scope, const QString &name) {
+    uitest::useFixtureTree("reading");
+    ReadingRequest request;
+    request.birthDate = QDate(1980, 1, 1);
+    request.scope = scope;
+    request.personName = name;
+    request.nameFile = name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
+    return runReading(request, TextFont::initial());
+}
+
+WorkingPanel *openPanel(ReadingView &view) { return view.findChild<WorkingPanel *>(QStringLiteral("workingPanel")); }
+
+} // namespace
+
+// «Как посчитано» in the reading's header: the working of the shown reading, readable by keyboard.
+class TestWorkingPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uitest::useBuiltDataTree(); }
+
+    void shows_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("everything with a name") << 0 << "Иван"
+                                                << QStringList{"Как посчитано: 1 января 1980 г.",
+                                                               "Квадрат Пифагора",
+                                                               "S = 1 + 9 + 8 + 0 = 18",
+                                                               "Число имени «Иван»",
+                                                               "13 mod 9 = 4: число имени 4",
+                                                               "Знак Зодиака",
+                                                               "Гороскоп Кельтов",
+                                                               "знак по умолчанию: «Козерог»",
+                                                               "1980 mod 12 = 0"}
+                                                << QStringList{};
+        QTest::newRow("one system") << 1 << "Иван" << QStringList{"Знак Зодиака", "Козерог"}
+                                    << QStringList{"Число имени", "Гороскоп Кельтов"};
+        QTest::newRow("the name only") << 9 << "Иван" << QStringList{"Число имени «Иван»"}
+                                       << QStringList{"Знаки", "Знак Зодиака"};
+    }
+    void shows() {
+        QFETCH(int, scope);
+        QFETCH(QString, name);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        ReadingView view;
+        view.present(fixtureReading(scope, name));
+        view.show();
+        QPushButton *button = view.header()->workingButton();
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Как посчитано"));
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        button->click();
+        WorkingPanel *panel = openPanel(view);
+        QVERIFY(panel);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Как посчитано"));
+        const QString text = panel->text()->toPlainText();
+        for (const QString &piece : shown)
+            QVERIFY2(text.contains(piece), qPrintable(piece));
+        for (const QString &piece : notShown)
+            QVERIFY2(!text.contains(piece), qPrintable(piece));
+        panel->close();
+    }
+
+    // The square's digits stand in the grid as they are usually drawn: 1 4 7 / 2 5 8 / 3 6 9.
+    void gridAsATable() {
+        const Reading reading = fixtureReading(0, QString());
+        QTextDocument document;
+        document.setHtml(WorkingPanel::html(workingOf(reading)));
+        // 1 January 1980 gives 111980202189: 1 four times, 2, 8 and 9 twice each.
+        QVERIFY2(document.toPlainText().contains(QStringLiteral("1111\n—\n—\n22\n—\n88\n—\n—\n99")),
+                 qPrintable(document.toPlainText().left(400)));
+    }
+
+    void escapeCloses() {
+        ReadingView view;
+        view.present(fixtureReading(0, QStringLiteral("Иван")));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.header()->workingButton()->click();
+        WorkingPanel *panel = openPanel(view);
+        QVERIFY(panel);
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QCOMPARE(QApplication::focusWidget(), panel->text());
+        QTest::keyClick(panel->text(), Qt::Key_Escape);
+        QVERIFY(panel->isHidden());
+    }
+
+    // A frozen copy of the header is a picture only: no button.
+    void frozenHeaderHasNoButton() { QVERIFY(!TraitHeader(QStringLiteral("frozen"), false).workingButton()); }
+
+    // Every text pane of the reading carries its find bar.
+    void readingPanesFindText() {
+        ReadingView view;
+        for (TextPane *pane : view.panesInFontOrder())
+            QVERIFY2(FindBar::of(pane), qPrintable(pane->objectName()));
+    }
+};
+
+ZV_UI_TEST_MAIN(TestWorkingPanel)
+#include "tst_workingpanel.moc"
