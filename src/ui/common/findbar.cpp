@@ -124,7 +124,8 @@ FindBar::FindBar(QTextEdit *pane)
     m_field->installEventFilter(this);
     m_pane->installEventFilter(this);
     // The text area settles its size after the pane's own resize; the bar follows the text area.
-    m_pane->viewport()->installEventFilter(this);
+    m_viewport = m_pane->viewport();
+    m_viewport->installEventFilter(this);
     hide();
 }
 
@@ -175,7 +176,8 @@ QString FindBar::status() const {
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_pane->viewport() && event->type() == QEvent::Resize) {
+    // Only stored pointers are compared here: the pane may be half torn down when its children go.
+    if (watched == m_viewport && event->type() == QEvent::Resize) {
         placeOverPane();
     } else if (watched == m_pane && event->type() == QEvent::Show) {
         refreshIfStale();

@@ -51,6 +51,7 @@ private:
     void placeOverPane();
 
     QTextEdit *m_pane;
+    QWidget *m_viewport = nullptr;
     QLineEdit *m_field;
     QLabel *m_status;
     QToolButton *m_previous;
