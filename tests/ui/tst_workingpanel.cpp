@@ -5,6 +5,7 @@
 #include "reading/workingpanel.h"
 #include "uitestsupport.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -108,11 +109,28 @@ private slots:
     // A frozen copy of the header is a picture only: no button.
     void frozenHeaderHasNoButton() { QVERIFY(!TraitHeader(QStringLiteral("frozen"), false).workingButton()); }
 
-    // Every text pane of the reading carries its find bar.
+    // Every text pane of the reading carries its find bar, and a search survives the next reading, which
+    // hands the panes new documents and lets the old ones go.
     void readingPanesFindText() {
         ReadingView view;
         for (TextPane *pane : view.panesInFontOrder())
             QVERIFY2(FindBar::of(pane), qPrintable(pane->objectName()));
+        view.present(fixtureReading(0, QStringLiteral("Иван")));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        TextPane *pane = view.currentPane();
+        FindBar *bar = FindBar::of(pane);
+        bar->open();
+        bar->field()->setText(QStringLiteral("е"));
+        QVERIFY(bar->matchCount() > 0);
+        QVERIFY(!pane->extraSelections().isEmpty());
+
+        view.present(fixtureReading(0, QStringLiteral("Иван")));
+        QCoreApplication::processEvents();
+        QCOMPARE(view.currentPane(), pane);
+        bar->findNext();
+        QVERIFY(bar->matchCount() > 0);
+        QCOMPARE(pane->extraSelections().first().cursor.document(), pane->document());
     }
 };
 
