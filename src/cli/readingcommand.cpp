@@ -50,9 +50,8 @@ std::optional<ChosenName> findName(const QString &name, NameSex sex) {
         if (splitIndexLine(line).name == name)
             return chosenNameOfItem(dialogItemText(line));
     }
-    printError(
-        QStringLiteral("в списке %1 имён нет имени «%2»")
-            .arg(sex == NameSex::Female ? QStringLiteral("женских") : QStringLiteral("мужских"), name));
+    printError(QStringLiteral("в списке %1 имён нет имени «%2»")
+                   .arg(sex == NameSex::Female ? QStringLiteral("женских") : QStringLiteral("мужских"), name));
     return std::nullopt;
 }
 
@@ -103,9 +102,9 @@ QString readingJson(const Reading &reading) {
 }
 
 QString readingText(const Reading &reading) {
-    QStringList lines{QStringLiteral("Прочтение на %1, гороскоп: %2")
-                          .arg(reading.request.birthDate.toString(Qt::ISODate),
-                               QLatin1String(kScopeNames[reading.request.scope]))};
+    QStringList lines{
+        QStringLiteral("Прочтение на %1, гороскоп: %2")
+            .arg(reading.request.birthDate.toString(Qt::ISODate), QLatin1String(kScopeNames[reading.request.scope]))};
     for (const SystemInfo &info : horoscopeSystems()) {
         const QString sign = reading.record.sign(info.system);
         if (!sign.isEmpty())
@@ -155,10 +154,8 @@ int runReadingCommand(const CommandArgs &args) {
         return ExitBadInput;
     }
     const std::optional<QDate> date = parseDateItem(args.items.first());
-    const std::optional<int> scope =
-        parseScope(args.options.value(QStringLiteral("--scope"), QStringLiteral("all")));
-    const std::optional<NameSex> sex =
-        parseSex(args.options.value(QStringLiteral("--sex"), QStringLiteral("male")));
+    const std::optional<int> scope = parseScope(args.options.value(QStringLiteral("--scope"), QStringLiteral("all")));
+    const std::optional<NameSex> sex = parseSex(args.options.value(QStringLiteral("--sex"), QStringLiteral("male")));
     const QString output = args.options.value(QStringLiteral("--output"));
     std::optional<DocumentFormat> outputFormat;
     if (args.options.contains(QStringLiteral("--output")) && !(outputFormat = parseOutputFormat(output)))

@@ -88,9 +88,12 @@ private slots:
     void unknownExtensionIsRefused_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("named");
-        QTest::newRow("txt") << "гадание.txt" << "«.txt»";
-        QTest::newRow("docx") << "гадание.docx" << "«.docx»";
-        QTest::newRow("none") << "гадание" << "нет расширения";
+        QTest::newRow("txt") << "гадание.txt"
+                             << "«.txt»";
+        QTest::newRow("docx") << "гадание.docx"
+                              << "«.docx»";
+        QTest::newRow("none") << "гадание"
+                              << "нет расширения";
     }
     void unknownExtensionIsRefused() {
         QFETCH(QString, fileName);

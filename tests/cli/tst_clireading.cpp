@@ -11,9 +11,7 @@
 
 namespace {
 
-QString readingFixture() {
-    return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading");
-}
+QString readingFixture() { return QStringLiteral(ZV_TEST_DATA) + QStringLiteral("/reading"); }
 
 QJsonObject jsonOf(const CliResult &result) {
     QJsonParseError error;
@@ -36,12 +34,11 @@ QString partText(const QJsonObject &part) {
 class TestCliReading : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // The whole reading of the real data tree: keys, record, tree in node order, parts in root order,
     // and every section's position at its heading in its part's text.
     void fullReadingAsJson() {
-        const CliResult result =
-            runCli({"reading", "--json", "--name", "Анна", "--sex", "female", "1985-12-25"});
+        const CliResult result = runCli({"reading", "--json", "--name", "Анна", "--sex", "female", "1985-12-25"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines().size(), 1);
         const QJsonObject reading = jsonOf(result);
@@ -67,10 +64,9 @@ class TestCliReading : public QObject {
         QStringList roots;
         for (const QJsonValue &part : parts)
             roots << part.toObject().value("root").toString();
-        QCOMPARE(roots,
-                 QStringList({"Знак Зодиака", "Китайский гороскоп", "Гороскоп Майя", "Гороскоп Зенд-Авесты",
-                              "Гороскоп Друидов", "Гороскоп Вуду", "Гороскоп Древних славян",
-                              "Гороскоп Кельтов", "Тайна имени", "Гадание по имени"}));
+        QCOMPARE(roots, QStringList({"Знак Зодиака", "Китайский гороскоп", "Гороскоп Майя", "Гороскоп Зенд-Авесты",
+                                     "Гороскоп Друидов", "Гороскоп Вуду", "Гороскоп Древних славян", "Гороскоп Кельтов",
+                                     "Тайна имени", "Гадание по имени"}));
         QCOMPARE(parts.at(0).toObject().value("file").toString(), QStringLiteral("Зодиак/Козерог.rtf"));
         QCOMPARE(parts.at(9).toObject().value("file").toString(), QStringLiteral("Число Имени/3.rtf"));
 
@@ -100,8 +96,7 @@ class TestCliReading : public QObject {
     }
 
     void oneSystemWithAName() {
-        const CliResult result =
-            runCli({"reading", "--json", "--scope", "zodiac", "--name", "Иван", "1980-01-01"});
+        const CliResult result = runCli({"reading", "--json", "--scope", "zodiac", "--name", "Иван", "1980-01-01"});
         QCOMPARE(result.exitCode, 0);
         const QJsonObject reading = jsonOf(result);
         QVERIFY(reading.value("nameNumber").isNull());
@@ -124,18 +119,15 @@ class TestCliReading : public QObject {
     void badInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named"); // what the message names
-        QTest::newRow("unknown name")
-            << QStringList{"--name", "Нетакогоимени", "1985-12-25"} << "Нетакогоимени";
-        QTest::newRow("female name in the male list")
-            << QStringList{"--name", "Анна", "1985-12-25"} << "Анна";
+        QTest::newRow("unknown name") << QStringList{"--name", "Нетакогоимени", "1985-12-25"} << "Нетакогоимени";
+        QTest::newRow("female name in the male list") << QStringList{"--name", "Анна", "1985-12-25"} << "Анна";
         QTest::newRow("scope 10") << QStringList{"--scope", "10", "1985-12-25"} << "10";
         QTest::newRow("scope word") << QStringList{"--scope", "stars", "1985-12-25"} << "stars";
         QTest::newRow("after the last date") << QStringList{"2007-12-02"} << "2007-12-02";
         QTest::newRow("no such month") << QStringList{"1985-13-01"} << "1985-13-01";
         QTest::newRow("no date") << QStringList{} << "дату";
         QTest::newRow("bad sex") << QStringList{"--sex", "both", "1985-12-25"} << "both";
-        QTest::newRow("name scope without a name")
-            << QStringList{"--scope", "name", "1985-12-25"} << "--name";
+        QTest::newRow("name scope without a name") << QStringList{"--scope", "name", "1985-12-25"} << "--name";
         QTest::newRow("option without value") << QStringList{"1985-12-25", "--scope"} << "--scope";
     }
     void badInput() {
@@ -159,8 +151,7 @@ class TestCliReading : public QObject {
         }
         const QString missing = tree.path() + QStringLiteral("/Число Имени/4.rtf");
         QVERIFY(QFile::remove(missing));
-        const CliResult result =
-            runCli({"reading", "--json", "--data", tree.path(), "--name", "Иван", "1980-01-01"});
+        const CliResult result = runCli({"reading", "--json", "--data", tree.path(), "--name", "Иван", "1980-01-01"});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QString());
         QVERIFY2(result.err.contains("Cannot open file " + missing), qPrintable(result.err));

@@ -9,8 +9,7 @@ namespace {
 
 const QString kFiller(kBookmarkFillerBlanks, QLatin1Char(' '));
 
-BookmarkData data(int scope, int serial, const QString &dir = {}, const QString &file = {},
-                  const QString &name = {}) {
+BookmarkData data(int scope, int serial, const QString &dir = {}, const QString &file = {}, const QString &name = {}) {
     return {scope, serial, dir, file, name};
 }
 
@@ -21,7 +20,7 @@ Q_DECLARE_METATYPE(BookmarkData)
 class TestBookmarkEntry : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void format_data() {
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<BookmarkData>("data");
@@ -46,9 +45,8 @@ class TestBookmarkEntry : public QObject {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<BookmarkData>("data");
-        QTest::newRow("= and ; in the display name")
-            << "a=b;c" + kFiller + "=9;36526;DataNM\\;Иван.rtf;Иван"
-            << "a=b;c" << data(9, 36526, "DataNM\\", "Иван.rtf", "Иван");
+        QTest::newRow("= and ; in the display name") << "a=b;c" + kFiller + "=9;36526;DataNM\\;Иван.rtf;Иван"
+                                                     << "a=b;c" << data(9, 36526, "DataNM\\", "Иван.rtf", "Иван");
         QTest::newRow("no = at all") << "5;36526;;;"
                                      << "5;36526;;;" << data(5, 36526);
         QTest::newRow("text after a fifth ;") << "x=0;36526;DataNM\\;Иван.rtf;Иван;лишнее"
@@ -107,16 +105,14 @@ class TestBookmarkEntry : public QObject {
         QFETCH(QString, named);
         const ParsedBookmark parsed = parseBookmarkEntry("Бабушка" + kFiller + "=" + dataPart);
         QVERIFY(!parsed.data);
-        QVERIFY2(parsed.error.startsWith(QStringLiteral("Закладка «Бабушка» повреждена: ")),
-                 qPrintable(parsed.error));
+        QVERIFY2(parsed.error.startsWith(QStringLiteral("Закладка «Бабушка» повреждена: ")), qPrintable(parsed.error));
         QVERIFY2(parsed.error.contains(named), qPrintable(parsed.error));
     }
 
     void damagedWithoutName() {
         const ParsedBookmark parsed = parseBookmarkEntry(kFiller + "=x;31406;;;");
         QVERIFY(!parsed.data);
-        QVERIFY2(parsed.error.startsWith(QStringLiteral("Закладка без имени повреждена")),
-                 qPrintable(parsed.error));
+        QVERIFY2(parsed.error.startsWith(QStringLiteral("Закладка без имени повреждена")), qPrintable(parsed.error));
     }
 
     void proposedName_data() {
@@ -149,8 +145,7 @@ class TestBookmarkEntry : public QObject {
     void requestOfBookmark_data() {
         QTest::addColumn<BookmarkData>("data");
         QTest::addColumn<int>("sex");
-        QTest::newRow("female stays female")
-            << data(0, 31406, "DataNW\\", "Анна.rtf", "Анна") << int(NameSex::Female);
+        QTest::newRow("female stays female") << data(0, 31406, "DataNW\\", "Анна.rtf", "Анна") << int(NameSex::Female);
         QTest::newRow("male") << data(9, 31406, "DataNM\\", "Иван.rtf", "Иван") << int(NameSex::Male);
         QTest::newRow("no directory") << data(4, 31406) << int(NameSex::Male);
     }

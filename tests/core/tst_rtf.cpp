@@ -29,26 +29,28 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("wordpad document")
-            << QByteArray("{\\rtf1\\ansi\\ansicpg1251\\deff0\\nouicompat\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 "
-                          "Calibri;}}\r\n{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n\\pard\\sa200\\sl276"
-                          "\\slmult1\\f0\\fs22\\lang1049 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, {\\b \\'ec\\'e8\\'f0}!\\par\r\n"
-                          "\\'c2\\'f2\\'ee\\'f0\\'e0\\'ff\\par\r\n}\r\n\0")
+            << QByteArray(
+                   "{\\rtf1\\ansi\\ansicpg1251\\deff0\\nouicompat\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 "
+                   "Calibri;}}\r\n{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n\\pard\\sa200\\sl276"
+                   "\\slmult1\\f0\\fs22\\lang1049 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, {\\b \\'ec\\'e8\\'f0}!\\par\r\n"
+                   "\\'c2\\'f2\\'ee\\'f0\\'e0\\'ff\\par\r\n}\r\n\0")
             << QStringList{"Привет, мир!", "Вторая"};
         QTest::newRow("unicode escapes and fallbacks")
             << QByteArray("{\\rtf1\\ansi \\u1052?\\u1080\\'3f{\\uc2\\u1088\\'e8\\'f0}{\\uc0\\u1098}\\par"
                           "\\u-10179?\\u-8704?\\u8364?\\par}")
             << QStringList{"Миръ", "😀€"};
-        QTest::newRow("fallback skipping stops at a group") << QByteArray("{\\rtf1\\uc3\\u1040{x}yz}")
-                                                            << QStringList{"Аxyz"};
+        QTest::newRow("fallback skipping stops at a group")
+            << QByteArray("{\\rtf1\\uc3\\u1040{x}yz}") << QStringList{"Аxyz"};
         QTest::newRow("nested and ignorable groups")
             << QByteArray("{\\rtf1 a{\\b b{\\i c{\\ul d}}}{\\*\\bkmkstart m}{\\*\\unknown zz{deeper}}e\\par}")
             << QStringList{"abcde"};
         QTest::newRow("non-text destinations")
-            << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss Arial;}{\\colortbl;\\red255\\green0\\blue0;}"
-                          "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}{\\header H\\par}"
-                          "{\\footerr F\\par}a{\\footnote N}b{\\pict\\wmetafile8 0123abcd}c"
-                          "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}{\\field{\\fldinst PAGE}{\\fldrslt 5}}"
-                          "{\\object{\\objdata 01}}{\\*\\themedata 50}{\\listtable{\\list x}}\\par}")
+            << QByteArray(
+                   "{\\rtf1{\\fonttbl\\f0\\fswiss Arial;}{\\colortbl;\\red255\\green0\\blue0;}"
+                   "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}{\\header H\\par}"
+                   "{\\footerr F\\par}a{\\footnote N}b{\\pict\\wmetafile8 0123abcd}c"
+                   "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}{\\field{\\fldinst PAGE}{\\fldrslt 5}}"
+                   "{\\object{\\objdata 01}}{\\*\\themedata 50}{\\listtable{\\list x}}\\par}")
             << QStringList{"abclink5"};
         QTest::newRow("font charsets")
             << QByteArray("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}"
@@ -66,12 +68,10 @@ private slots:
                                          << QStringList{"a\\b{c}d\u00A0ef\u2011g—‘h"};
         QTest::newRow("paragraph ends") << QByteArray("{\\rtf1 a\\sect b\\page c\\par\\par d\\\nend}")
                                         << QStringList{"a", "b", "c", "", "d", "end"};
-        QTest::newRow("raw line breaks ignored") << QByteArray("{\\rtf1 ab\r\ncd\ne\\par\r\n}")
-                                                 << QStringList{"abcde"};
-        QTest::newRow("one delimiter space") << QByteArray("{\\rtf1\\b0 x\\fs24  y\\i-1 z}")
-                                             << QStringList{"x yz"};
-        QTest::newRow("binary data skipped") << QByteArray("{\\rtf1 a{\\pict\\bin3 {}\\}b\\bin2 \\'}")
-                                             << QStringList{"ab"};
+        QTest::newRow("raw line breaks ignored") << QByteArray("{\\rtf1 ab\r\ncd\ne\\par\r\n}") << QStringList{"abcde"};
+        QTest::newRow("one delimiter space") << QByteArray("{\\rtf1\\b0 x\\fs24  y\\i-1 z}") << QStringList{"x yz"};
+        QTest::newRow("binary data skipped")
+            << QByteArray("{\\rtf1 a{\\pict\\bin3 {}\\}b\\bin2 \\'}") << QStringList{"ab"};
         QTest::newRow("table cells") << QByteArray("{\\rtf1\\trowd a\\cell b\\cell\\row c\\par}")
                                      << QStringList{"a\tb", "c"};
         QTest::newRow("text after the document ignored") << QByteArray("{\\rtf1 a}}b\\par") << QStringList{"a"};
@@ -114,10 +114,10 @@ private slots:
                                                     "\\f77777777777777777777 d\\bin99999999999999999999 e}")
                                       << QStringList{"abcd"};
         QTest::newRow("100000 nested groups, unclosed") << "{\\rtf1 a" + deep + "b" << QStringList{"a"};
-        QTest::newRow("100000 nested groups, closed") << "{\\rtf1 a" + deep + "b\\}" + deepClose + "c}"
-                                                      << QStringList{"ac"};
-        QTest::newRow("100000 nested ignorable groups") << "{\\rtf1 a" + QByteArray(deep).replace("{", "{\\*") + "}}}c"
-                                                        << QStringList{"a"};
+        QTest::newRow("100000 nested groups, closed")
+            << "{\\rtf1 a" + deep + "b\\}" + deepClose + "c}" << QStringList{"ac"};
+        QTest::newRow("100000 nested ignorable groups")
+            << "{\\rtf1 a" + QByteArray(deep).replace("{", "{\\*") + "}}}c" << QStringList{"a"};
         QTest::newRow("only opening") << QByteArray("{\\rtf") << QStringList{};
         QTest::newRow("word without end") << QByteArray("{\\rtf1 a\\pa") << QStringList{"a"};
     }
@@ -146,17 +146,16 @@ private slots:
                                 << QByteArrayList{"\\b0\\i0\\ulnone\\strike\\cf0 x"};
         QTest::newRow("size 14") << fmt([](QTextCharFormat &f) { f.setFontPointSize(14); }) << "x"
                                  << QByteArrayList{"\\fs28\\b0"};
-        QTest::newRow("size 10.75 rounds") << fmt([](QTextCharFormat &f) { f.setFontPointSize(10.75); }) << "x"
-                                           << QByteArrayList{"\\fs22\\b0"};
+        QTest::newRow("size 10.75 rounds")
+            << fmt([](QTextCharFormat &f) { f.setFontPointSize(10.75); }) << "x" << QByteArrayList{"\\fs22\\b0"};
         QTest::newRow("colour") << fmt([](QTextCharFormat &f) { f.setForeground(QColor(255, 0, 16)); }) << "x"
                                 << QByteArrayList{"{\\colortbl;\\red255\\green0\\blue16;}", "\\cf1 x"};
-        QTest::newRow("font family")
-            << fmt([](QTextCharFormat &f) { f.setFontFamilies(QStringList{"Courier New"}); }) << "x"
-            << QByteArrayList{"{\\f1\\fnil\\fcharset204 Courier New;}", "\\f1\\fs"};
+        QTest::newRow("font family") << fmt([](QTextCharFormat &f) { f.setFontFamilies(QStringList{"Courier New"}); })
+                                     << "x" << QByteArrayList{"{\\f1\\fnil\\fcharset204 Courier New;}", "\\f1\\fs"};
         QTest::newRow("cyrillic as hex") << QTextFormat(QTextCharFormat()) << "Жё№"
                                          << QByteArrayList{"\\'c6\\'b8\\'b9"};
-        QTest::newRow("greek and emoji as unicode") << QTextFormat(QTextCharFormat()) << "λ😀"
-                                                    << QByteArrayList{"\\u955?\\u-10179?\\u-8704?"};
+        QTest::newRow("greek and emoji as unicode")
+            << QTextFormat(QTextCharFormat()) << "λ😀" << QByteArrayList{"\\u955?\\u-10179?\\u-8704?"};
         QTest::newRow("escapes") << QTextFormat(QTextCharFormat()) << "a\\{b}\tc\u2028d"
                                  << QByteArrayList{"a\\\\\\{b\\}\\tab c\\line d"};
     }
@@ -194,8 +193,7 @@ private slots:
                                   << QStringList{"a\\b{c}d", "tab\there", "line\nsep", "ctl\x01\x7f;"};
         QTest::newRow("beyond 1251") << QStringList{"λ😀 ✓ ø", "\u00A0\u2011\u00AD\uFFFD\uFEFF"}
                                      << QStringList{"λ😀 ✓ ø", "\u00A0\u2011\u00AD\uFFFD\uFEFF"};
-        QTest::newRow("spaces kept") << QStringList{" lead", "trail  ", "  "}
-                                     << QStringList{" lead", "trail  ", "  "};
+        QTest::newRow("spaces kept") << QStringList{" lead", "trail  ", "  "} << QStringList{" lead", "trail  ", "  "};
     }
     void roundTrip() {
         QFETCH(QStringList, blocks);

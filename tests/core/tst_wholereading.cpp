@@ -42,8 +42,9 @@ QString runPoppler(const QString &tool, const QByteArray &bytes, const QStringLi
         return {};
     file.close();
     QProcess process;
-    process.start(tool, arguments + QStringList{path} +
-                            (tool.endsWith(QLatin1String("pdftotext")) ? QStringList{QStringLiteral("-")} : QStringList{}));
+    process.start(tool,
+                  arguments + QStringList{path} +
+                      (tool.endsWith(QLatin1String("pdftotext")) ? QStringList{QStringLiteral("-")} : QStringList{}));
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << tool << "failed:" << process.errorString() << process.readAllStandardError();
         return {};
@@ -201,7 +202,7 @@ private slots:
         }
 
         QCOMPARE(pdf.count("/S /URI"), qsizetype(reading().tree.size())); // what Qt wrote, left in place
-        QCOMPARE(pdf.count("/Dest ["), qsizetype(reading().tree.size()));  // and what replaces it
+        QCOMPARE(pdf.count("/Dest ["), qsizetype(reading().tree.size())); // and what replaces it
     }
 
     // A link goes to the page its anchor landed on, and a file that is no PDF of Qt's stays as it was.

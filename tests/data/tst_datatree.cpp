@@ -52,13 +52,20 @@ QStringList signsOfFamily(const QString &dir) {
         for (const char16_t *name : list)
             names << staticText(name);
     };
-    if (dir == QStringLiteral("Зодиак/")) fromCalendar(zodiakCalendar());
-    else if (dir == QStringLiteral("Друиды/")) fromCalendar(druidCalendar());
-    else if (dir == QStringLiteral("Вуду/")) fromCalendar(vuduCalendar());
-    else if (dir == QStringLiteral("Кельты/")) fromCalendar(keltCalendar());
-    else if (dir == QStringLiteral("Китайский/")) fromList(chinaSigns());
-    else if (dir == QStringLiteral("Зенд-Авесты/")) fromList(zendAvestSigns());
-    else if (dir == QStringLiteral("Майя/")) fromList(majaSigns());
+    if (dir == QStringLiteral("Зодиак/"))
+        fromCalendar(zodiakCalendar());
+    else if (dir == QStringLiteral("Друиды/"))
+        fromCalendar(druidCalendar());
+    else if (dir == QStringLiteral("Вуду/"))
+        fromCalendar(vuduCalendar());
+    else if (dir == QStringLiteral("Кельты/"))
+        fromCalendar(keltCalendar());
+    else if (dir == QStringLiteral("Китайский/"))
+        fromList(chinaSigns());
+    else if (dir == QStringLiteral("Зенд-Авесты/"))
+        fromList(zendAvestSigns());
+    else if (dir == QStringLiteral("Майя/"))
+        fromList(majaSigns());
     else if (dir == QStringLiteral("Древние славяне/")) {
         for (int m = 1; m <= 12; ++m)
             names << nominativeMonthName(m);
@@ -80,7 +87,6 @@ QList<int> matchedSlots(const QStringList &lines, int kind, const QString &dir, 
     return found;
 }
 
-
 // ---- What the texts say about dates, against the calendars ----
 //
 // A text states its sign's days as «с 23 июля по 22 августа» (ordinary genitive, lower case), a famous
@@ -89,8 +95,8 @@ QList<int> matchedSlots(const QStringList &lines, int kind, const QString &dir, 
 // program itself uses. Days are placed in 2000, a leap year, so that 29 February is there.
 
 const QStringList &genitiveMonths() {
-    static const QStringList months = QStringLiteral(
-        "января февраля марта апреля мая июня июля августа сентября октября ноября декабря").split(u' ');
+    static const QStringList months =
+        QStringLiteral("января февраля марта апреля мая июня июля августа сентября октября ноября декабря").split(u' ');
     return months;
 }
 
@@ -140,13 +146,11 @@ QList<DayRun> runsOfSign(SignOfDay signOfDay, const QString &sign) {
     return runs;
 }
 
-QString dayText(const QDate &day) {
-    return QString::number(day.day()) + u' ' + genitiveMonths().at(day.month() - 1);
-}
+QString dayText(const QDate &day) { return QString::number(day.day()) + u' ' + genitiveMonths().at(day.month() - 1); }
 
 QString runText(const DayRun &run) {
     return run.first == run.last ? dayText(run.first)
-                                  : QStringLiteral("с %1 по %2").arg(dayText(run.first), dayText(run.last));
+                                 : QStringLiteral("с %1 по %2").arg(dayText(run.first), dayText(run.last));
 }
 
 // The checks of one sign text; `faults` collects what disagrees, each naming the text.
@@ -202,8 +206,8 @@ public:
             if (!line.contains(forwards, Qt::CaseInsensitive) && !line.contains(backwards, Qt::CaseInsensitive))
                 return false;
             return std::all_of(days.begin(), days.end(), [&](const QString &day) {
-                return line.contains(statementPattern(
-                    QStringLiteral("(?<!\\d)%1(?!\\w)").arg(QRegularExpression::escape(day))));
+                return line.contains(
+                    statementPattern(QStringLiteral("(?<!\\d)%1(?!\\w)").arg(QRegularExpression::escape(day))));
             });
         };
         if (std::none_of(lines.begin(), lines.end(), givesAll))
@@ -218,8 +222,8 @@ private:
 
     // Anything that looks like a range of days must be in the one form and lie in the sign's days.
     void readRanges(const QString &line) {
-        static const QRegularExpression rangeLike = statementPattern(
-            QStringLiteral("(?<!\\w)(?:с|со|от)\\s+(\\d{1,2})(?:\\s+MONTH)?\\s+(?:по|до)\\s+(\\d{1,2})\\s+MONTH(?!\\w)"));
+        static const QRegularExpression rangeLike = statementPattern(QStringLiteral(
+            "(?<!\\w)(?:с|со|от)\\s+(\\d{1,2})(?:\\s+MONTH)?\\s+(?:по|до)\\s+(\\d{1,2})\\s+MONTH(?!\\w)"));
         for (auto it = rangeLike.globalMatch(line); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString text = m.captured(0);
@@ -400,7 +404,8 @@ private slots:
             for (const QString &sign : signsOfFamily(dir)) {
                 const QImage picture(dataPath(QStringLiteral("image/") + dir + sign + QStringLiteral(".jpg")));
                 QVERIFY2(!picture.isNull(), qPrintable(dir + sign));
-                QVERIFY2(!strip.contains(picture), qPrintable(dir + sign + QStringLiteral(": same picture as another sign")));
+                QVERIFY2(!strip.contains(picture),
+                         qPrintable(dir + sign + QStringLiteral(": same picture as another sign")));
                 strip << picture;
             }
             QCOMPARE(strip.size(), 12);
@@ -444,14 +449,16 @@ private slots:
         };
         row("range and decans", Zodiak, "Лев",
             "Лев — с 23 июля по 22 августа.#Декады: с 23 июля по 1 августа, с 2 августа по 11 августа, "
-            "с 12 августа по 22 августа.", 0);
+            "с 12 августа по 22 августа.",
+            0);
         row("range one day too long", Zodiak, "Лев", "Лев — с 23 июля по 23 августа.", 2);
         row("capitalised months", Zodiak, "Лев", "Лев — с 23 Июля по 22 Августа.", 1);
         row("from … to", Zodiak, "Близнецы", "Время от 22 мая до 21 июня.", 2);
         row("month given once", Zodiak, "Овен", "Овен — с 21 марта по 20 апреля; первая декада с 21 по 31 марта.", 1);
         row("decans with a gap", Zodiak, "Лев",
             "Лев — с 23 июля по 22 августа.#с 23 июля по 1 августа, с 2 августа по 10 августа, "
-            "с 12 августа по 22 августа.", 1);
+            "с 12 августа по 22 августа.",
+            1);
         row("both ranges", Druid, "Жасмин", "Жасмин — с 1 мая по 14 мая и с 3 ноября по 11 ноября.", 0);
         row("one range left out", Druid, "Жасмин", "Жасмин — с 3 ноября по 11 ноября.", 1);
         row("ranges not joined", Druid, "Жасмин", "Жасмин — с 1 мая по 14 мая, а также с 3 ноября по 11 ноября.", 1);
@@ -460,15 +467,18 @@ private slots:
         row("Old Style birthday", Druid, "Граб",
             "Граб — с 4 июня по 13 июня и с 2 декабря по 11 декабря. Василий Кандинский (16 декабря).", 1);
         row("day of no row", Druid, "Кипарис", "Кипарис — с 25 января по 3 февраля и с 26 июля по 4 августа.", 2);
-        row("days taken by an earlier row", Druid, "Клен", "Клён — с 11 апреля по 20 апреля и с 4 октября по 23 октября.", 2);
+        row("days taken by an earlier row", Druid, "Клен",
+            "Клён — с 11 апреля по 20 апреля и с 4 октября по 23 октября.", 2);
         row("single day left out", Druid, "Яблоня", "Яблоня — с 23 декабря по 1 января и с 25 июня по 4 июля.", 1);
         row("leap day", Druid, "Сосна",
             "Сосна — с 19 февраля по 29 февраля и с 24 августа по 2 сентября. Джоаккино Россини (29 февраля 1792).", 0);
         row("no such leap day", Druid, "Сосна",
             "Сосна — с 19 февраля по 29 февраля и с 24 августа по 2 сентября. Некто (29 февраля 1793).", 1);
         row("spirit's range", Vudu, "Йеманжа", "Йеманже отданы дни с 11 февраля по 19 февраля.", 0);
-        row("shared birthday", Kelt, "РОЗА", "С 13 августа по 23 августа — время розы. Хичкок и другие (оба 13 августа).", 0);
-        row("shared birthday outside", Kelt, "РОЗА", "С 13 августа по 23 августа — время розы. Двое (оба 12 августа).", 1);
+        row("shared birthday", Kelt, "РОЗА",
+            "С 13 августа по 23 августа — время розы. Хичкок и другие (оба 13 августа).", 0);
+        row("shared birthday outside", Kelt, "РОЗА", "С 13 августа по 23 августа — время розы. Двое (оба 12 августа).",
+            1);
         row("rooster years", China, "Петух", "Рихард Вагнер и Джузеппе Верди (оба 1813), годы (1957, 2017).", 0);
         row("ox year", China, "Петух", "Огюст Ренуар (1841).", 1);
         row("life span", China, "Петух", "Огюст Ренуар (1841–1919).", 1);
@@ -490,7 +500,8 @@ public:
     static void checkText(const QString &dir, const QString &base, int kind) {
         const QString where = dir + base;
         const QStringList lines = readTextLines(dataPath(dir + base + QStringLiteral(".rtf")));
-        QVERIFY2(lines == sourceLines(dir + base + QStringLiteral(".txt")), qPrintable(where + ": differs from its source"));
+        QVERIFY2(lines == sourceLines(dir + base + QStringLiteral(".txt")),
+                 qPrintable(where + ": differs from its source"));
         const int length = int(lines.join(QString()).size());
         const int minimum = kind == KindZodiak || kind == KindChina ? 6000 : kind == KindNames ? 1200 : 1500;
         QVERIFY2(length >= minimum, qPrintable(where + QStringLiteral(": only %1 characters").arg(length)));
@@ -557,7 +568,8 @@ private slots:
                         openings.insert(words.join(u' '));
                 }
             }
-            QVERIFY2(bodyLength >= 2500, qPrintable(dir + sign + QStringLiteral(": only %1 characters of body").arg(bodyLength)));
+            QVERIFY2(bodyLength >= 2500,
+                     qPrintable(dir + sign + QStringLiteral(": only %1 characters of body").arg(bodyLength)));
             for (const QString &opening : openings)
                 ++textsOpenedBy[opening];
         }
@@ -565,7 +577,9 @@ private slots:
         for (auto it = textsOpenedBy.cbegin(); it != textsOpenedBy.cend(); ++it) {
             QVERIFY2(it.value() * 3 <= signs.size(),
                      qPrintable(dir + QStringLiteral(": «%1…» opens paragraphs in %2 of %3 texts")
-                                          .arg(it.key()).arg(it.value()).arg(signs.size())));
+                                          .arg(it.key())
+                                          .arg(it.value())
+                                          .arg(signs.size())));
         }
     }
 
@@ -578,7 +592,8 @@ private slots:
             const QString name = splitIndexLine(line).name;
             const QStringList text = readTextLines(dataPath(QStringLiteral("DataNM/") + name + QStringLiteral(".rtf")));
             int count = 0;
-            const QList<int> matched = matchedSlots(text, KindNames, QStringLiteral("DataNM/"), name, TextForm::Catalogue, &count);
+            const QList<int> matched = matchedSlots(text, KindNames, QStringLiteral("DataNM/"), name,
+                                                    TextForm::Catalogue, &count);
             QVERIFY2(matched == titleAndSixHeadings, qPrintable(QStringLiteral("DataNM/") + name));
         }
     }

@@ -1,5 +1,5 @@
-#include "about/contacts.h"
 #include "about/aboutbox.h"
+#include "about/contacts.h"
 #include "looks/looks.h"
 #include "textlib/dataroot.h"
 
@@ -16,15 +16,12 @@ using namespace zv::ui;
 class TestAboutBox : public QObject {
     Q_OBJECT
 
-    template <typename T>
-    static T *child(AboutBox &box, const char *name) {
+    template <typename T> static T *child(AboutBox &box, const char *name) {
         return box.findChild<T *>(QLatin1String(name));
     }
 
 private slots:
-    void initTestCase() {
-        zv::setDataRoot(QStringLiteral(ZV_BIN_DIR));
-    }
+    void initTestCase() { zv::setDataRoot(QStringLiteral(ZV_BIN_DIR)); }
 
     void frame() {
         AboutBox box;
@@ -58,7 +55,8 @@ private slots:
                 applyLook(look);
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
-            for (QWidget *w : {child<QScrollArea>(box, "descriptionArea")->viewport(), child<QScrollArea>(box, "descriptionArea")->widget(),
+            for (QWidget *w : {child<QScrollArea>(box, "descriptionArea")->viewport(),
+                               child<QScrollArea>(box, "descriptionArea")->widget(),
                                static_cast<QWidget *>(child<QLabel>(box, "description"))})
                 QCOMPARE(w->palette().color(QPalette::Window), yellow);
             QCOMPARE(child<QLabel>(box, "description")->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -147,7 +145,8 @@ private slots:
         QVERIFY(!box.isVisible());
 
         // shown modally, "Закрыть" ends the modal run
-        QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(child<QToolButton>(box, "closeButton"), Qt::LeftButton); });
+        QTimer::singleShot(0, &box,
+                           [&box] { QTest::mouseClick(child<QToolButton>(box, "closeButton"), Qt::LeftButton); });
         box.exec();
         QVERIFY(!box.isVisible());
     }

@@ -22,7 +22,9 @@ QStringList storedEntries(int count) {
     return entries;
 }
 
-QListWidget *listOf(const BookmarksDialog &dialog) { return dialog.findChild<QListWidget *>(QStringLiteral("bookmarkList")); }
+QListWidget *listOf(const BookmarksDialog &dialog) {
+    return dialog.findChild<QListWidget *>(QStringLiteral("bookmarkList"));
+}
 QPushButton *buttonOf(const BookmarksDialog &dialog, const char *name) {
     return dialog.findChild<QPushButton *>(QLatin1String(name));
 }

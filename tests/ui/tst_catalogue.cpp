@@ -1,10 +1,10 @@
 #include "uitestsupport.h"
 
+#include "catalogue/catalogueview.h"
+#include "catalogue/picturestrip.h"
 #include "common/clicklabel.h"
 #include "common/itemlist.h"
 #include "common/textpane.h"
-#include "catalogue/catalogueview.h"
-#include "catalogue/picturestrip.h"
 #include "main/mainwindow.h"
 #include "textlib/fileerror.h"
 #include "textlib/indexfile.h"
@@ -26,8 +26,12 @@ namespace {
 
 TextPane *pane1(const MainWindow &form) { return form.catalogue()->panes().first; }
 TextPane *pane2(const MainWindow &form) { return form.catalogue()->panes().second; }
-ItemList *list1(const MainWindow &form) { return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList1")); }
-ItemList *list2(const MainWindow &form) { return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList2")); }
+ItemList *list1(const MainWindow &form) {
+    return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList1"));
+}
+ItemList *list2(const MainWindow &form) {
+    return form.catalogue()->findChild<ItemList *>(QStringLiteral("catalogueList2"));
+}
 QRadioButton *radio(const MainWindow &form, const char *name) {
     return form.catalogue()->findChild<QRadioButton *>(QLatin1String(name));
 }
@@ -86,12 +90,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("dateLine");
-        QTest::newRow("Druid tree, its first row") << "druidButton" << "Яблоня" << "С 23 Декабря по 1 Января";
-        QTest::newRow("Voodoo") << "voodooButton" << "Эрзули" << "С 20 Февраля по 29 Февраля";
-        QTest::newRow("Celtic") << "celtButton" << "РОЗА" << "С 13 Августа по 23 Августа";
-        QTest::newRow("Zend-Avesta") << "zendAvestaButton" << "Змея" << "Года: 1976, 2008.";
-        QTest::newRow("Slavs") << "slavButton" << "Март" << "";
-        QTest::newRow("name") << "namesButton" << "Анатолий" << "";
+        QTest::newRow("Druid tree, its first row") << "druidButton"
+                                                   << "Яблоня"
+                                                   << "С 23 Декабря по 1 Января";
+        QTest::newRow("Voodoo") << "voodooButton"
+                                << "Эрзули"
+                                << "С 20 Февраля по 29 Февраля";
+        QTest::newRow("Celtic") << "celtButton"
+                                << "РОЗА"
+                                << "С 13 Августа по 23 Августа";
+        QTest::newRow("Zend-Avesta") << "zendAvestaButton"
+                                     << "Змея"
+                                     << "Года: 1976, 2008.";
+        QTest::newRow("Slavs") << "slavButton"
+                               << "Март"
+                               << "";
+        QTest::newRow("name") << "namesButton"
+                              << "Анатолий"
+                              << "";
     }
     void dateLines() {
         QFETCH(QString, button);
@@ -144,12 +160,18 @@ private slots:
     void nameFilter_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Ан") << "Ан" << "Анатолий";
-        QTest::newRow("lower case") << "ан" << "Анатолий";
-        QTest::newRow("upper case") << "АНД" << "Андрей";
-        QTest::newRow("whole name") << "Фёдор" << "Фёдор";
-        QTest::newRow("no name begins so") << "Щщ" << "Адам";
-        QTest::newRow("empty") << "" << "Адам";
+        QTest::newRow("Ан") << "Ан"
+                            << "Анатолий";
+        QTest::newRow("lower case") << "ан"
+                                    << "Анатолий";
+        QTest::newRow("upper case") << "АНД"
+                                    << "Андрей";
+        QTest::newRow("whole name") << "Фёдор"
+                                    << "Фёдор";
+        QTest::newRow("no name begins so") << "Щщ"
+                                           << "Адам";
+        QTest::newRow("empty") << ""
+                               << "Адам";
     }
     void nameFilter() {
         QFETCH(QString, filter);
@@ -279,11 +301,13 @@ private slots:
         ItemList *list = shownList(form);
         const int oak = list->findPrefix(QStringLiteral("Дуб "));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(oak).center());
-        QCOMPARE(errors.messages, QStringList({QStringLiteral("Cannot open file " ZV_TEST_DATA "/tree/Друиды/Дуб.rtf")}));
+        QCOMPARE(errors.messages,
+                 QStringList({QStringLiteral("Cannot open file " ZV_TEST_DATA "/tree/Друиды/Дуб.rtf")}));
         QCOMPARE(shownPane(form), before);
         QCOMPARE(before->toPlainText(), text);
 
-        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("celtButton")), Qt::LeftButton); // Celts: no index in this tree
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("celtButton")),
+                          Qt::LeftButton); // Celts: no index in this tree
         QCOMPARE(errors.messages.size(), 2);
         QCOMPARE(errors.messages.last(), QStringLiteral("Cannot open file " ZV_TEST_DATA "/tree/Кельты/Кельты.find"));
         QCOMPARE(form.catalogue()->title(), QStringLiteral("Кельтский гороскоп")); // done before the read

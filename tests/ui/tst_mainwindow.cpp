@@ -6,13 +6,13 @@
 #include "common/textpane.h"
 #include "dialogs/bookmarksdialog.h"
 #include "help/helpwindow.h"
+#include "looks/looks.h"
 #include "main/mainwindow.h"
 #include "main/savename.h"
 #include "main/toppanel.h"
-#include "looks/looks.h"
-#include "textlib/fileerror.h"
 #include "settings/settingsfile.h"
 #include "textlib/catalogue.h"
+#include "textlib/fileerror.h"
 #include "textlib/rtfreader.h"
 #include "textlib/textfile.h"
 
@@ -39,16 +39,12 @@ using namespace zv::ui;
 
 namespace {
 
-QAction *action(const MainWindow &window, const char *name) {
-    return window.findChild<QAction *>(QLatin1String(name));
-}
+QAction *action(const MainWindow &window, const char *name) { return window.findChild<QAction *>(QLatin1String(name)); }
 QPushButton *button(const MainWindow &window, const char *name) {
     return window.findChild<QPushButton *>(QLatin1String(name));
 }
 
-QString bookmark(const QString &name, const QString &data) {
-    return name + QString(145, QLatin1Char(' ')) + data;
-}
+QString bookmark(const QString &name, const QString &data) { return name + QString(145, QLatin1Char(' ')) + data; }
 
 } // namespace
 
@@ -122,12 +118,18 @@ private slots:
     void saveNames_data() {
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("full stop") << "Телец. Второй знак" << "Телец";
-        QTest::newRow("opening bracket") << "(Овен)" << "";
-        QTest::newRow("no stop, trailing blanks kept") << "Рыбы  " << "Рыбы  ";
-        QTest::newRow("colon") << "Имя: Анна" << "Имя";
-        QTest::newRow("hash") << "год Оленя#второй" << "год Оленя";
-        QTest::newRow("question") << "Кто я?" << "Кто я";
+        QTest::newRow("full stop") << "Телец. Второй знак"
+                                   << "Телец";
+        QTest::newRow("opening bracket") << "(Овен)"
+                                         << "";
+        QTest::newRow("no stop, trailing blanks kept") << "Рыбы  "
+                                                       << "Рыбы  ";
+        QTest::newRow("colon") << "Имя: Анна"
+                               << "Имя";
+        QTest::newRow("hash") << "год Оленя#второй"
+                              << "год Оленя";
+        QTest::newRow("question") << "Кто я?"
+                                  << "Кто я";
     }
     void saveNames() {
         QFETCH(QString, firstLine);
@@ -276,7 +278,8 @@ private slots:
         QString seen;
         uitest::answerNextMessageBox(QStringLiteral("exitQuestion"), QMessageBox::StandardButton(answer), &seen);
         window.askToExit();
-        QCOMPARE(seen, QStringLiteral("Вы действительно хотите выйти?|Выход из программы|%1").arg(int(QMessageBox::No)));
+        QCOMPARE(seen,
+                 QStringLiteral("Вы действительно хотите выйти?|Выход из программы|%1").arg(int(QMessageBox::No)));
         QCOMPARE(window.isVisible(), !closed);
     }
 
@@ -325,11 +328,13 @@ private slots:
     // Font, look and bookmarks written at close come back at the next start; zak keys above Count stay.
     void settingsSurviveRestart() {
         QTemporaryDir dir;
-        const QString anna = bookmark(QStringLiteral("Моя закладка"), QStringLiteral("=0;31406;DataNW\\;Анна.rtf;Анна"));
+        const QString anna = bookmark(QStringLiteral("Моя закладка"),
+                                      QStringLiteral("=0;31406;DataNW\\;Анна.rtf;Анна"));
         const QString second = bookmark(QStringLiteral("Вторая"), QStringLiteral("=3;31406;;;"));
         {
             SettingsFile file(dir.path());
-            file.createDefaults(TextFontSettings{QStringLiteral("Monotype Corsiva"), false, false, false, false, 12, Qt::black});
+            file.createDefaults(
+                TextFontSettings{QStringLiteral("Monotype Corsiva"), false, false, false, false, 12, Qt::black});
             Settings settings = file.load();
             settings.bookmarks = {anna, second};
             file.save(settings);

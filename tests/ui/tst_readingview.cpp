@@ -265,7 +265,8 @@ private slots:
         uitest::ErrorCapture errors;
         makeReading(QStringLiteral("Все"), QStringLiteral("Иван"));
         QCOMPARE(errors.messages.size(), 1);
-        QVERIFY2(errors.messages.first().contains(QStringLiteral("Майя/Дорога.rtf")), qPrintable(errors.messages.first()));
+        QVERIFY2(errors.messages.first().contains(QStringLiteral("Майя/Дорога.rtf")),
+                 qPrintable(errors.messages.first()));
         QVERIFY(dialog().isVisible());
         QVERIFY(child<QPushButton>(dialog(), "startButton")->isEnabled());
         QCOMPARE(rootsOf(*window().readingView()->tree()), roots);

@@ -15,7 +15,9 @@
 namespace uitest {
 
 inline void useBuiltDataTree() { zv::setDataRoot(QStringLiteral(ZV_BIN_DIR)); }
-inline void useFixtureTree(const char *name) { zv::setDataRoot(QStringLiteral(ZV_TEST_DATA "/") + QLatin1String(name)); }
+inline void useFixtureTree(const char *name) {
+    zv::setDataRoot(QStringLiteral(ZV_TEST_DATA "/") + QLatin1String(name));
+}
 
 // Collects what would have been shown in error boxes, so no modal box blocks a test.
 struct ErrorCapture {
@@ -48,9 +50,9 @@ inline void answerNextMessageBox(const QString &boxName, QMessageBox::StandardBu
 } // namespace uitest
 
 // Runs a test object under the program's own application class, which shows escaping errors.
-#define ZV_UI_TEST_MAIN(TestObject)                                                                                  \
-    int main(int argc, char *argv[]) {                                                                               \
-        zv::ui::Application app(argc, argv);                                                                         \
-        TestObject test;                                                                                             \
-        return QTest::qExec(&test, argc, argv);                                                                      \
+#define ZV_UI_TEST_MAIN(TestObject)                                                                                    \
+    int main(int argc, char *argv[]) {                                                                                 \
+        zv::ui::Application app(argc, argv);                                                                           \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -19,9 +19,7 @@
 
 namespace {
 
-void report(const QString &message) {
-    std::fprintf(stderr, "zvezdoslov-datagen: %s\n", message.toUtf8().constData());
-}
+void report(const QString &message) { std::fprintf(stderr, "zvezdoslov-datagen: %s\n", message.toUtf8().constData()); }
 
 QByteArray encodeImage(const QImage &image, const char *format) {
     QByteArray bytes;
@@ -95,7 +93,8 @@ bool Generator::writeIfChanged(const QString &path, const QByteArray &bytes) {
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
         report(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
@@ -141,7 +140,8 @@ bool Generator::generateFamily(const QString &family, const QString &indexFile, 
             const QString pln = outputDir + QLatin1Char('/') + base + QStringLiteral(".pln");
             if (isStale(pln, {plnSource})) {
                 QStringList headings;
-                ok = readSourceLines(plnSource, &headings) && writeIfChanged(pln, zv::encodeCp1251Lines(headings)) && ok;
+                ok = readSourceLines(plnSource, &headings) && writeIfChanged(pln, zv::encodeCp1251Lines(headings)) &&
+                     ok;
             }
         }
     }
@@ -172,7 +172,8 @@ bool Generator::generatePictures() {
     const auto zodiak = zv::zodiakCalendar();
     for (size_t i = 0; i < zodiak.size(); ++i) {
         const QString name = zodiak[i].signName();
-        picture(QStringLiteral("image/Зодиак/%1.jpg").arg(name), [&] { return drawZodiakPicture(int(i), name); }, "jpg");
+        picture(
+            QStringLiteral("image/Зодиак/%1.jpg").arg(name), [&] { return drawZodiakPicture(int(i), name); }, "jpg");
     }
     // The Chinese wheel starts with the Rat; the sign list starts with the Monkey (year mod 12 = 0).
     const auto china = zv::chinaSigns();
@@ -184,11 +185,13 @@ bool Generator::generatePictures() {
     for (size_t i = 0; i < china.size() && missingFonts.isEmpty(); ++i) {
         const QString name = zv::staticText(china[i]);
         const int wheelIndex = int((i + 8) % 12);
-        picture(QStringLiteral("image/Китайский/%1.jpg").arg(name), [&] { return drawChinaPicture(wheelIndex, name); },
-                "jpg");
+        picture(
+            QStringLiteral("image/Китайский/%1.jpg").arg(name), [&] { return drawChinaPicture(wheelIndex, name); },
+            "jpg");
     }
     for (int stars = 0; stars <= 5; ++stars)
-        picture(zv::starPicturePath(stars), [&] { return drawStarRating(stars); }, "bmp");
+        picture(
+            zv::starPicturePath(stars), [&] { return drawStarRating(stars); }, "bmp");
     picture(QStringLiteral("image.jpg"), drawBackground, "jpg");
     picture(QStringLiteral("image/title.jpg"), drawTitlePicture, "jpg");
     picture(QStringLiteral("image/zvezdoslov.png"), drawProgramIcon, "png");

@@ -117,7 +117,8 @@ QImage drawChinaPicture(int index, const QString &name) {
     static const char16_t kAnimals[] = u"鼠牛虎兔龍蛇馬羊猴雞狗豬";
     static const char16_t kBranches[] = u"子丑寅卯辰巳午未申酉戌亥";
     enum Element { Water, Earth, Wood, Fire, Metal };
-    static const Element kElements[12] = {Water, Earth, Wood, Wood, Earth, Fire, Fire, Earth, Metal, Metal, Earth, Water};
+    static const Element kElements[12] = {Water, Earth, Wood,  Wood,  Earth, Fire,
+                                          Fire,  Earth, Metal, Metal, Earth, Water};
     static const QColor kElementColours[5] = {QColor(28, 52, 110), QColor(150, 104, 36), QColor(38, 110, 62),
                                               QColor(168, 28, 30), QColor(84, 92, 110)};
     const int animal = ((index % 12) + 12) % 12;

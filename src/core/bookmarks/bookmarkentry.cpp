@@ -35,9 +35,8 @@ QString proposedBookmarkName(int bookmarkCount) {
 
 QString formatBookmarkEntry(const QString &displayName, const BookmarkData &data) {
     return displayName + QString(kBookmarkFillerBlanks, QLatin1Char(' ')) + QLatin1Char('=') +
-           QString::number(data.scope) + QLatin1Char(';') + QString::number(data.daySerial) +
-           QLatin1Char(';') + data.nameDir + QLatin1Char(';') + data.nameFile + QLatin1Char(';') +
-           data.personName;
+           QString::number(data.scope) + QLatin1Char(';') + QString::number(data.daySerial) + QLatin1Char(';') +
+           data.nameDir + QLatin1Char(';') + data.nameFile + QLatin1Char(';') + data.personName;
 }
 
 QString bookmarkDisplayName(const QString &entry) {
@@ -60,21 +59,18 @@ ParsedBookmark parseBookmarkEntry(const QString &entry) {
     const QString &scopeText = fields[0];
     const std::optional<qint64> scope = wholeNumber(scopeText);
     if (!scope)
-        return {std::nullopt,
-                damaged(entry, QStringLiteral("гороскоп «%1» — не целое число").arg(scopeText))};
+        return {std::nullopt, damaged(entry, QStringLiteral("гороскоп «%1» — не целое число").arg(scopeText))};
     if (*scope < kScopeAll || *scope > kScopeName)
         return {std::nullopt, damaged(entry, QStringLiteral("гороскоп %1 — не от 0 до 9").arg(*scope))};
 
     const QString &dateText = fields[1];
     const std::optional<qint64> serial = wholeNumber(dateText);
     if (!serial)
-        return {std::nullopt,
-                damaged(entry, QStringLiteral("дата «%1» — не целое число дней").arg(dateText))};
+        return {std::nullopt, damaged(entry, QStringLiteral("дата «%1» — не целое число дней").arg(dateText))};
     if (*serial < daySerial(earliestBirthDate()) || *serial > daySerial(latestBirthDate())) {
         return {
             std::nullopt,
-            damaged(entry,
-                    QStringLiteral("день %1 лежит вне дат от 1 января 1900 до 1 декабря 2007").arg(*serial))};
+            damaged(entry, QStringLiteral("день %1 лежит вне дат от 1 января 1900 до 1 декабря 2007").arg(*serial))};
     }
 
     const QString &nameDir = fields[2];
@@ -84,9 +80,8 @@ ParsedBookmark parseBookmarkEntry(const QString &entry) {
     }
     const QString &nameFile = fields[3];
     if (!nameFile.isEmpty() && !isPlainFileName(nameFile)) {
-        return {
-            std::nullopt,
-            damaged(entry, QStringLiteral("файл имени «%1» ведёт за пределы каталога имён").arg(nameFile))};
+        return {std::nullopt,
+                damaged(entry, QStringLiteral("файл имени «%1» ведёт за пределы каталога имён").arg(nameFile))};
     }
     return {BookmarkData{int(*scope), int(*serial), nameDir, nameFile, fields[4]}, QString()};
 }

@@ -67,14 +67,12 @@ QString findPeriodSign(std::span<const SignPeriod> calendar, int birthSerial, in
     return {};
 }
 
-QString zodiakSign(const YearCalendars &calendars, int birthSerial, int birthYear,
-                   const RowObserver &observer) {
+QString zodiakSign(const YearCalendars &calendars, int birthSerial, int birthYear, const RowObserver &observer) {
     const QString sign = findPeriodSign(calendars.zodiak, birthSerial, birthYear, observer);
     return sign.isEmpty() ? QStringLiteral("Козерог") : sign;
 }
 
-QString druidSign(const YearCalendars &calendars, int birthSerial, int birthYear,
-                  const RowObserver &observer) {
+QString druidSign(const YearCalendars &calendars, int birthSerial, int birthYear, const RowObserver &observer) {
     const QString sign = findPeriodSign(calendars.druid, birthSerial, birthYear, observer);
     return sign.isEmpty() ? QStringLiteral("Яблоня") : sign;
 }

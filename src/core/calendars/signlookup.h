@@ -4,9 +4,9 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <functional>
 #include <span>
-#include <array>
 
 namespace zv {
 
@@ -50,10 +50,8 @@ struct BirthSigns {
     QString kelt;
 };
 
-QString zodiakSign(const YearCalendars &calendars, int birthSerial, int birthYear,
-                   const RowObserver &observer = {});
-QString druidSign(const YearCalendars &calendars, int birthSerial, int birthYear,
-                  const RowObserver &observer = {});
+QString zodiakSign(const YearCalendars &calendars, int birthSerial, int birthYear, const RowObserver &observer = {});
+QString druidSign(const YearCalendars &calendars, int birthSerial, int birthYear, const RowObserver &observer = {});
 QString chinaSign(int birthYear);
 QString zendAvestSign(int birthYear);
 QString slavSign(int birthMonth);

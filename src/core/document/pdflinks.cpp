@@ -45,8 +45,7 @@ Trailer lastTrailer(const QString &text) {
 
 } // namespace
 
-QByteArray linkAnchorsInside(const QByteArray &pdf, const std::map<QString, AnchorPlace> &anchors,
-                             double pageHeight) {
+QByteArray linkAnchorsInside(const QByteArray &pdf, const std::map<QString, AnchorPlace> &anchors, double pageHeight) {
     // Latin-1 maps byte for byte, so offsets in the text are offsets in the file.
     const QString text = QString::fromLatin1(pdf);
     const Trailer trailer = lastTrailer(text);
@@ -85,8 +84,8 @@ QByteArray linkAnchorsInside(const QByteArray &pdf, const std::map<QString, Anch
         update += QByteArray::number(object) + " 1\n";
         update += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; // entries are 20 bytes
     }
-    update += "trailer\n<<\n/Size " + QByteArray::number(trailer.size) + "\n/Root " +
-              QByteArray::number(trailer.root) + " 0 R\n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(trailer.size) + "\n/Root " + QByteArray::number(trailer.root) +
+              " 0 R\n";
     if (trailer.info > 0)
         update += "/Info " + QByteArray::number(trailer.info) + " 0 R\n";
     update += "/Prev " + QByteArray::number(trailer.previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) +

@@ -40,8 +40,7 @@ QString embedImage(QTextDocument &document, const QImage &image, const char *for
 class WholeReadingBuilder {
 public:
     WholeReadingBuilder(const Reading &reading, const TextFont &font)
-        : m_reading(reading), m_font(font), m_document(std::make_unique<QTextDocument>()),
-          m_cursor(m_document.get()) {
+        : m_reading(reading), m_font(font), m_document(std::make_unique<QTextDocument>()), m_cursor(m_document.get()) {
         m_document->setDefaultFont(font.font);
         m_document->setMetaInformation(QTextDocument::DocumentTitle, wholeReadingTitle(reading));
         m_body = font.bodyFormat();

@@ -23,7 +23,7 @@ QStringList readPartText(const QString &dir, const QString &fileName) {
 
 // The formatter's progress on the reading's bar: each text starts the bar at 0 with one step per line.
 class FormatterProgress final : public ProgressSink {
-  public:
+public:
     explicit FormatterProgress(ReadingProgress &progress) : m_progress(progress) {}
     void setMaximum(int maximum) override {
         m_progress.setPosition(0);
@@ -32,7 +32,7 @@ class FormatterProgress final : public ProgressSink {
     }
     void step() override { m_progress.step(); }
 
-  private:
+private:
     ReadingProgress &m_progress;
 };
 
@@ -64,17 +64,16 @@ int PartBuilder::addHoroscopePart(System system, const QString &sign) {
     const int count = buildHeadingList(headings, lines, info.kind, dir, headingFile, TextForm::Reading);
     auto document = std::make_shared<QTextDocument>();
     FormatterProgress lineProgress(m_progress);
-    const int end = renderReadingText(info.levelMode, *document, lines, m_tree.entries(), first, count - 1,
-                                      headings, m_font, &lineProgress);
+    const int end = renderReadingText(info.levelMode, *document, lines, m_tree.entries(), first, count - 1, headings,
+                                      m_font, &lineProgress);
     m_tree.addSectionNodes(first, end);
     m_nextEntry = m_tree.nodeCount();
 
-    return addPart({PartRole::Horoscope, system, staticText(info.rootText), sign, dir + fileName,
-                    std::move(document), rootNode});
+    return addPart(
+        {PartRole::Horoscope, system, staticText(info.rootText), sign, dir + fileName, std::move(document), rootNode});
 }
 
-int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFile,
-                                const QString &personName) {
+int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFile, const QString &personName) {
     const std::optional<NameSex> sex = sexOfStoredNameDir(storedDir);
     const QString dir = nameDirPath(storedDir);
     if (!sex)
@@ -90,8 +89,8 @@ int PartBuilder::addNameArticle(const QString &storedDir, const QString &nameFil
     const int count = buildHeadingList(headings, lines, KindNames, dir, QString(), TextForm::Reading);
     auto document = std::make_shared<QTextDocument>();
     FormatterProgress lineProgress(m_progress);
-    const int end = renderReadingText(0, *document, lines, m_tree.entries(), first, count - 1, headings,
-                                      m_font, &lineProgress);
+    const int end = renderReadingText(0, *document, lines, m_tree.entries(), first, count - 1, headings, m_font,
+                                      &lineProgress);
     m_tree.addSectionNodes(first, end);
     m_nextEntry = m_tree.nodeCount();
 
@@ -110,11 +109,10 @@ int PartBuilder::addNameFortune(int nameNumber, const QString &storedDir, const 
     auto document = std::make_shared<QTextDocument>();
     FormatterProgress lineProgress(m_progress);
     // The fortune's title fills an entry like any text's, but its root stays a single node.
-    renderReadingText(0, *document, lines, m_tree.entries(), m_nextEntry, count - 1, headings, m_font,
-                      &lineProgress);
+    renderReadingText(0, *document, lines, m_tree.entries(), m_nextEntry, count - 1, headings, m_font, &lineProgress);
 
-    return addPart({PartRole::NameFortune, std::nullopt, fortuneRootText(), personName,
-                    fortuneDir() + fileName, std::move(document), rootNode});
+    return addPart({PartRole::NameFortune, std::nullopt, fortuneRootText(), personName, fortuneDir() + fileName,
+                    std::move(document), rootNode});
 }
 
 } // namespace zv

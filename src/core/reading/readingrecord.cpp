@@ -36,12 +36,9 @@ void ReadingRecord::setSign(System system, const QString &sign) {
 
 QString storedNameDir(NameSex sex) {
     switch (sex) {
-    case NameSex::Male:
-        return kMaleDir;
-    case NameSex::Female:
-        return kFemaleDir;
-    case NameSex::None:
-        break;
+    case NameSex::Male: return kMaleDir;
+    case NameSex::Female: return kFemaleDir;
+    case NameSex::None: break;
     }
     return {};
 }
@@ -58,12 +55,9 @@ std::optional<NameSex> sexOfStoredNameDir(const QString &storedDir) {
 
 std::optional<System> nameSystemOf(NameSex sex) {
     switch (sex) {
-    case NameSex::Male:
-        return System::MaleNames;
-    case NameSex::Female:
-        return System::FemaleNames;
-    case NameSex::None:
-        break;
+    case NameSex::Male: return System::MaleNames;
+    case NameSex::Female: return System::FemaleNames;
+    case NameSex::None: break;
     }
     return std::nullopt;
 }
@@ -73,8 +67,7 @@ QString nameDirPath(const QString &storedDir) {
 }
 
 bool isPlainFileName(const QString &fileName) {
-    if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
-        fileName.contains(QChar(0)))
+    if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) || fileName.contains(QChar(0)))
         return false;
     if (fileName.contains(QLatin1String("..")))
         return false;

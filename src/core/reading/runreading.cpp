@@ -38,8 +38,7 @@ ReadingRecord lookUpSigns(const QDate &birthDate, ReadingProgress &progress) {
     progress.setMaximum(int(calendars.zodiak.size()));
     progress.redraw();
     progress.setLabel(QStringLiteral("Поиск по Зодиаку "));
-    signs.zodiakSign =
-        zodiakSign(calendars, serial, year, searchProgress(progress, int(calendars.zodiak.size())));
+    signs.zodiakSign = zodiakSign(calendars, serial, year, searchProgress(progress, int(calendars.zodiak.size())));
     progress.redraw();
 
     signs.chinaSign = chinaSign(year);
@@ -47,18 +46,15 @@ ReadingRecord lookUpSigns(const QDate &birthDate, ReadingProgress &progress) {
     signs.slavSign = slavSign(birthDate.month());
 
     startSearch(progress, int(calendars.vudu.size()), QStringLiteral("Поиск по гороскопу Вуду "));
-    signs.vuduSign =
-        findPeriodSign(calendars.vudu, serial, year, searchProgress(progress, int(calendars.vudu.size())));
+    signs.vuduSign = findPeriodSign(calendars.vudu, serial, year, searchProgress(progress, int(calendars.vudu.size())));
     progress.redraw();
 
     startSearch(progress, int(calendars.kelt.size()), QStringLiteral("Поиск по Кельтскому гороскопу "));
-    signs.keltSign =
-        findPeriodSign(calendars.kelt, serial, year, searchProgress(progress, int(calendars.kelt.size())));
+    signs.keltSign = findPeriodSign(calendars.kelt, serial, year, searchProgress(progress, int(calendars.kelt.size())));
     progress.redraw();
 
     startSearch(progress, int(calendars.druid.size()), QStringLiteral("Поиск по гороскопу Друидов "));
-    signs.druidSign =
-        druidSign(calendars, serial, year, searchProgress(progress, int(calendars.druid.size())));
+    signs.druidSign = druidSign(calendars, serial, year, searchProgress(progress, int(calendars.druid.size())));
     progress.redraw();
 
     progress.setPosition(0);

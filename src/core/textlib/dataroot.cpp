@@ -16,9 +16,7 @@ QString withSlash(QString dir) {
 }
 
 // A directory holds the data tree when its Zodiac index is there.
-bool holdsDataTree(const QString &dir) {
-    return QFileInfo::exists(dir + QStringLiteral("Зодиак/Зодиак.find"));
-}
+bool holdsDataTree(const QString &dir) { return QFileInfo::exists(dir + QStringLiteral("Зодиак/Зодиак.find")); }
 
 QString defaultRoot() {
     const QString programDir = withSlash(QCoreApplication::applicationDirPath());

@@ -29,9 +29,9 @@ void renderSignText(QTextDocument &document, const QStringList &lines, HeadingLi
 // Reading form: writes the text, fills `nodes` from `firstIndex` on (never past kMaxSectionNodes:
 // later headings are still formatted but get no entry) and returns the index after the last one filled.
 // `levelMode` 2 (Zodiac) and 3 (Chinese) put some heading slots on level 2; every other value none.
-int renderReadingText(int levelMode, QTextDocument &document, const QStringList &lines,
-                      std::vector<SectionNode> &nodes, int firstIndex, int lastSlot, HeadingList &headings,
-                      const TextFont &font, ProgressSink *progress);
+int renderReadingText(int levelMode, QTextDocument &document, const QStringList &lines, std::vector<SectionNode> &nodes,
+                      int firstIndex, int lastSlot, HeadingList &headings, const TextFont &font,
+                      ProgressSink *progress);
 
 // The level of a heading slot under a level mode.
 int headingLevel(int levelMode, int slot);

@@ -8,11 +8,18 @@ namespace {
 
 bool isDroppedFromKey(QChar c) {
     switch (c.unicode()) {
-    case u'\n': case u'#': case u'-': case u')': case u'(': case u'.': case u',':
-    case u' ': case u'!': case u':': case u';':
-        return true;
-    default:
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    case u'\n':
+    case u'#':
+    case u'-':
+    case u')':
+    case u'(':
+    case u'.':
+    case u',':
+    case u' ':
+    case u'!':
+    case u':':
+    case u';': return true;
+    default: return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     }
 }
 
@@ -46,27 +53,39 @@ void HeadingList::clear() {
 QStringList fixedHeadings(int kind, const QString &title, TextForm form) {
     switch (kind) {
     case KindNames:
-        return {QStringLiteral("Значение и происхождение имени:"), QStringLiteral("Энергетика и Карма имени:"),
-                QStringLiteral("Секреты общения."), QStringLiteral("Астрологическая характеристика:"),
-                QStringLiteral("Празднуем именины:"), QStringLiteral("След имени в истории.")};
+        return {QStringLiteral("Значение и происхождение имени:"),
+                QStringLiteral("Энергетика и Карма имени:"),
+                QStringLiteral("Секреты общения."),
+                QStringLiteral("Астрологическая характеристика:"),
+                QStringLiteral("Празднуем именины:"),
+                QStringLiteral("След имени в истории.")};
     case KindDruid:
-        return {QStringLiteral("Основные черты характера"), QStringLiteral("Психологический портрет"),
-                QStringLiteral("Мужчины этого знака"), QStringLiteral("Женщины этого знака"),
-                QStringLiteral("Любовь и брак"), QStringLiteral("Великие люди, рожденные под этим знаком")};
+        return {QStringLiteral("Основные черты характера"),
+                QStringLiteral("Психологический портрет"),
+                QStringLiteral("Мужчины этого знака"),
+                QStringLiteral("Женщины этого знака"),
+                QStringLiteral("Любовь и брак"),
+                QStringLiteral("Великие люди, рожденные под этим знаком")};
     case KindVudu:
-        return {QStringLiteral("Цвет:"), QStringLiteral("Жертвоприношения:"), QStringLiteral("Призывание ") + title,
-                QStringLiteral("Люди ") + title, QStringLiteral("Цвета:"), QStringLiteral("Жертвоприношение:")};
+        return {QStringLiteral("Цвет:"),
+                QStringLiteral("Жертвоприношения:"),
+                QStringLiteral("Призывание ") + title,
+                QStringLiteral("Люди ") + title,
+                QStringLiteral("Цвета:"),
+                QStringLiteral("Жертвоприношение:")};
     case KindZendAvest:
-        return {QStringLiteral("Символика знака"), QStringLiteral("Изед"), QStringLiteral("Характеристика личности"),
-                QStringLiteral("Внешность"), QStringLiteral("Характеристика года"), QStringLiteral("Антитотем"),
+        return {QStringLiteral("Символика знака"),
+                QStringLiteral("Изед"),
+                QStringLiteral("Характеристика личности"),
+                QStringLiteral("Внешность"),
+                QStringLiteral("Характеристика года"),
+                QStringLiteral("Антитотем"),
                 QStringLiteral("В") + title + QStringLiteral("родились")};
-    case KindSlav:
-        return {QStringLiteral("Украшения")};
+    case KindSlav: return {QStringLiteral("Украшения")};
     case KindMaja:
         return {form == TextForm::Catalogue ? QStringLiteral("Видные представители дня-знака ") + title
-                                             : QStringLiteral("Видные представители дня-знака ")};
-    default:
-        return {};
+                                            : QStringLiteral("Видные представители дня-знака ")};
+    default: return {};
     }
 }
 

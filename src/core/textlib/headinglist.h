@@ -48,7 +48,7 @@ QString lineKey(const QString &line);
 QString slotKey(const QString &heading);
 
 struct HeadingMatch {
-    int slot = -1;           // the matched slot, or -1 for body text
+    int slot = -1;            // the matched slot, or -1 for body text
     QString lineBreakVariant; // the line with each "#" turned into a line feed; empty if not built
 };
 

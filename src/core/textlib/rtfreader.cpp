@@ -371,9 +371,7 @@ public:
                 }
                 break;
             case '\r':
-            case '\n':
-                ++m_p;
-                break;
+            case '\n': ++m_p; break;
             default:
                 if (fastText())
                     textRun();
@@ -506,9 +504,7 @@ private:
         }
         ++m_p;
         switch (c) {
-        case '\'':
-            hexByte();
-            break;
+        case '\'': hexByte(); break;
         case '\\':
         case '{':
         case '}':
@@ -528,16 +524,13 @@ private:
         case '-': // optional hyphen: dropped, but it is a fallback character
             textAllowed();
             break;
-        case '*':
-            m_cur.dest = Dest::Skip;
-            break;
+        case '*': m_cur.dest = Dest::Skip; break;
         case '\r':
         case '\n':
             if (textAllowed())
                 endParagraph();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -587,33 +580,20 @@ private:
             return;
         }
         switch (m_cur.dest) {
-        case Dest::Skip:
-            return;
-        case Dest::FontTable:
-            fontTableWord(*word, hasParam, param);
-            return;
-        case Dest::Text:
-            break;
+        case Dest::Skip: return;
+        case Dest::FontTable: fontTableWord(*word, hasParam, param); return;
+        case Dest::Text: break;
         }
         textWord(*word, hasParam, param);
     }
 
     void fontTableWord(const Word &word, bool hasParam, int param) {
         switch (word.action) {
-        case Action::Skip:
-            m_cur.dest = Dest::Skip;
-            break;
-        case Action::Font:
-            m_fontDefined = hasParam ? param : 0;
-            break;
-        case Action::FontCharset:
-            m_fonts[m_fontDefined].charset = charsetCodepage(param);
-            break;
-        case Action::FontCodepage:
-            m_fonts[m_fontDefined].cpg = encodingName(param) ? param : 0;
-            break;
-        default:
-            break;
+        case Action::Skip: m_cur.dest = Dest::Skip; break;
+        case Action::Font: m_fontDefined = hasParam ? param : 0; break;
+        case Action::FontCharset: m_fonts[m_fontDefined].charset = charsetCodepage(param); break;
+        case Action::FontCodepage: m_fonts[m_fontDefined].cpg = encodingName(param) ? param : 0; break;
+        default: break;
         }
     }
 
@@ -622,14 +602,9 @@ private:
         case Action::Ignore:
         case Action::Binary:
         case Action::FontCharset:
-        case Action::FontCodepage:
-            break;
-        case Action::Skip:
-            m_cur.dest = Dest::Skip;
-            break;
-        case Action::FontTable:
-            m_cur.dest = Dest::FontTable;
-            break;
+        case Action::FontCodepage: break;
+        case Action::Skip: m_cur.dest = Dest::Skip; break;
+        case Action::FontTable: m_cur.dest = Dest::FontTable; break;
         case Action::Char:
             if (textAllowed())
                 appendChar(static_cast<char16_t>(word.value));
@@ -652,9 +627,7 @@ private:
                 m_fallback = m_cur.uc;
             }
             break;
-        case Action::UnicodeSkip:
-            m_cur.uc = std::clamp(param, 0, 255);
-            break;
+        case Action::UnicodeSkip: m_cur.uc = std::clamp(param, 0, 255); break;
         case Action::Font:
             m_cur.font = hasParam ? param : 0;
             m_cur.codepage = fontCodepage(m_cur.font);

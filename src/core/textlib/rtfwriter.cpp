@@ -68,8 +68,8 @@ public:
         }
         out += "}{\\colortbl;";
         for (const QRgb rgb : std::as_const(m_colours)) {
-            out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) +
-                   "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
+            out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
+                   QByteArray::number(qBlue(rgb)) + ';';
         }
         out += "}\r\n";
         out += body;
@@ -86,17 +86,10 @@ private:
     void writeBlock(QByteArray &out, const QTextBlock &block) {
         out += "\\pard";
         switch (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignHCenter:
-            out += "\\qc";
-            break;
-        case Qt::AlignRight:
-            out += "\\qr";
-            break;
-        case Qt::AlignJustify:
-            out += "\\qj";
-            break;
-        default:
-            break;
+        case Qt::AlignHCenter: out += "\\qc"; break;
+        case Qt::AlignRight: out += "\\qr"; break;
+        case Qt::AlignJustify: out += "\\qj"; break;
+        default: break;
         }
         bool anyText = false;
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -94,7 +94,8 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 2, 4, 2);
-    m_description = makeLabel(page, "description", QString::fromUtf8(kDescription), pixelFont(QStringLiteral("Arial"), 13));
+    m_description = makeLabel(page, "description", QString::fromUtf8(kDescription),
+                              pixelFont(QStringLiteral("Arial"), 13));
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setAutoFillBackground(true);
@@ -111,7 +112,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     m_mailCaption = makeLabel(this, "mailCaption", QStringLiteral("e-mail:"), captionFont);
     m_mailCaption->setGeometry(20, 506, 80, 22);
     m_mailLink = makeLink(this, "mailLink", QString::fromLatin1(kMailAddress),
-                      QStringLiteral("Написать письмо разработчикам"));
+                          QStringLiteral("Написать письмо разработчикам"));
     m_mailLink->setGeometry(100, 508, 300, 20);
     m_mailLink->installEventFilter(this);
 
@@ -138,17 +139,11 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     scrollToTop();
 }
 
-void AboutBox::setUrlOpener(UrlOpener opener) {
-    m_urlOpener = std::move(opener);
-}
+void AboutBox::setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
 
-QUrl AboutBox::webUrl() {
-    return QUrl(QString::fromLatin1(kWebSite));
-}
+QUrl AboutBox::webUrl() { return QUrl(QString::fromLatin1(kWebSite)); }
 
-QUrl AboutBox::mailUrl() {
-    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kMailAddress));
-}
+QUrl AboutBox::mailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kMailAddress)); }
 
 void AboutBox::showEvent(QShowEvent *event) {
     applyBackground();
@@ -157,8 +152,7 @@ void AboutBox::showEvent(QShowEvent *event) {
 }
 
 bool AboutBox::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == m_titlePicture || watched == m_webLink) {
             openUrl(webUrl());
             return true;
@@ -188,9 +182,7 @@ void AboutBox::applyBackground() {
     paint(m_mailLink, Qt::blue);
 }
 
-void AboutBox::scrollToTop() {
-    m_descriptionArea->verticalScrollBar()->setValue(0);
-}
+void AboutBox::scrollToTop() { m_descriptionArea->verticalScrollBar()->setValue(0); }
 
 void AboutBox::openUrl(const QUrl &url) {
     if (m_urlOpener)

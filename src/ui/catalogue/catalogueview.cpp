@@ -41,9 +41,10 @@ QString captionOf(System system) { return staticText(systemInfo(system).catalogu
 CatalogueView::CatalogueView(QWidget *parent)
     : QGroupBox(parent), m_listPanel(new QFrame), m_filter(new QLineEdit),
       m_maleNames(new QRadioButton(QStringLiteral("Мужские имена"))),
-      m_femaleNames(new QRadioButton(QStringLiteral("Женские имена"))), m_list1(new ItemList(QStringLiteral("catalogueList1"))),
-      m_list2(new ItemList(QStringLiteral("catalogueList2"))), m_strip(new PictureStrip),
-      m_text1(new TextPane(QStringLiteral("catalogueText1"))), m_text2(new TextPane(QStringLiteral("catalogueText2"))) {
+      m_femaleNames(new QRadioButton(QStringLiteral("Женские имена"))),
+      m_list1(new ItemList(QStringLiteral("catalogueList1"))), m_list2(new ItemList(QStringLiteral("catalogueList2"))),
+      m_strip(new PictureStrip), m_text1(new TextPane(QStringLiteral("catalogueText1"))),
+      m_text2(new TextPane(QStringLiteral("catalogueText2"))) {
     setObjectName(QStringLiteral("catalogueView"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);

@@ -66,8 +66,7 @@ void PictureStrip::setEntries(const QList<IndexEntry> &entries, const QString &p
         const IndexEntry &entry = entries[i];
         m_entries[size_t(i)] = entry;
         QPixmap pixmap;
-        if (!isPlainName(entry.name) ||
-            !pixmap.load(dataPath(pictureDir + entry.name + QStringLiteral(".jpg"))))
+        if (!isPlainName(entry.name) || !pixmap.load(dataPath(pictureDir + entry.name + QStringLiteral(".jpg"))))
             pixmap = placeholder(entry.name);
         picture->setPixmap(pixmap);
         picture->setToolTip(entry.name);
@@ -102,9 +101,7 @@ bool PictureStrip::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_End: return focusSlot(m_used - 1);
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
-            emit pictureChosen(slot);
-            return true;
+        case Qt::Key_Space: emit pictureChosen(slot); return true;
         default: break;
         }
     }

@@ -1,11 +1,11 @@
 #include "programentry.h"
 
-#include "common/displayfonts.h"
 #include "common/commandguard.h"
+#include "common/displayfonts.h"
 #include "common/programwindows.h"
 #include "main/mainwindow.h"
-#include "textlib/dataroot.h"
 #include "settings/settingsfile.h"
+#include "textlib/dataroot.h"
 #include "textlib/fileerror.h"
 
 #include <QLibraryInfo>

@@ -9,8 +9,8 @@
 namespace zv::ui {
 
 ProgressWindow::ProgressWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_label(new QLabel(QStringLiteral(" "), this)),
-      m_bar(new QProgressBar(this)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_label(new QLabel(QStringLiteral(" "), this)), m_bar(new QProgressBar(this)) {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(QStringLiteral("Загрузка шрифта"));
     setModal(true);

@@ -25,15 +25,9 @@ struct ScopeEntry {
 };
 
 constexpr ScopeEntry kScopes[] = {
-    {u"Все", kScopeAll},
-    {u"Гороскоп Вуду", 4},
-    {u"Гороскоп Древних Славян", 7},
-    {u"Гороскоп Друидов", 5},
-    {u"Гороскоп Зенд-Авесты", 3},
-    {u"Гороскоп Кельтов", 8},
-    {u"Гороскоп Майя", 6},
-    {u"Знак Зодиака", 1},
-    {u"Китайский гороскоп", 2},
+    {u"Все", kScopeAll},          {u"Гороскоп Вуду", 4},        {u"Гороскоп Древних Славян", 7},
+    {u"Гороскоп Друидов", 5},     {u"Гороскоп Зенд-Авесты", 3}, {u"Гороскоп Кельтов", 8},
+    {u"Гороскоп Майя", 6},        {u"Знак Зодиака", 1},         {u"Китайский гороскоп", 2},
     {u"Тайна имени", kScopeName},
 };
 
@@ -54,8 +48,9 @@ const QDate ReadingDialog::kLatestDate(2007, 12, 1);
 const QDate ReadingDialog::kFirstShownDate(1991, 12, 1);
 
 ReadingDialog::ReadingDialog(QWidget *parent)
-    : QDialog(parent), m_systemCaption(new QLabel(QStringLiteral("Гороскоп "), this)), m_systemList(new QComboBox(this)),
-      m_startButton(new QPushButton(this)), m_maleNames(new QRadioButton(QStringLiteral("Мужские имена   "), this)),
+    : QDialog(parent), m_systemCaption(new QLabel(QStringLiteral("Гороскоп "), this)),
+      m_systemList(new QComboBox(this)), m_startButton(new QPushButton(this)),
+      m_maleNames(new QRadioButton(QStringLiteral("Мужские имена   "), this)),
       m_femaleNames(new QRadioButton(QStringLiteral("Женские имена  "), this)), m_nameList(new QListWidget(this)),
       m_message(new QLabel(this)), m_progressLabel(new QLabel(this)), m_progressBar(new QProgressBar(this)),
       m_calendar(new QCalendarWidget(this)) {
@@ -183,8 +178,8 @@ void ReadingDialog::prepareForOpening() {
     m_nameList->setCurrentRow(-1);
 }
 
-void ReadingDialog::presetFromBookmark(int scope, const QString &personName, const QString &nameFile,
-                                       bool femaleNames, const QDate &birthDate) {
+void ReadingDialog::presetFromBookmark(int scope, const QString &personName, const QString &nameFile, bool femaleNames,
+                                       const QDate &birthDate) {
     m_presetFromBookmark = true;
     m_scope = scope;
     m_personName = personName;

@@ -1,12 +1,12 @@
 #include "mainwindow.h"
 
+#include "about/aboutbox.h"
 #include "catalogue/catalogueview.h"
 #include "common/commandguard.h"
 #include "common/textpane.h"
 #include "dialogs/bookmarksdialog.h"
-#include "dialogs/readingdialog.h"
-#include "about/aboutbox.h"
 #include "dialogs/progresswindow.h"
+#include "dialogs/readingdialog.h"
 #include "looks/looks.h"
 #include "reading/frozenreadingpanel.h"
 #include "reading/readingview.h"
@@ -206,8 +206,7 @@ void MainWindow::buildMenus() {
     QMenu *view = bar->addMenu(QStringLiteral("&Вид"));
     view->setObjectName(QStringLiteral("viewMenu"));
     // "Закладка" makes sense only while a reading shows.
-    connect(view, &QMenu::aboutToShow, this,
-            [this] { m_bookmarksAction->setEnabled(shownView() == View::Reading); });
+    connect(view, &QMenu::aboutToShow, this, [this] { m_bookmarksAction->setEnabled(shownView() == View::Reading); });
     QAction *font = view->addAction(QStringLiteral("Шрифт"), this, &MainWindow::chooseFont);
     font->setObjectName(QStringLiteral("fontAction"));
     m_bookmarksAction = view->addAction(QStringLiteral("Закладка"), this, &MainWindow::showBookmarks);
@@ -292,7 +291,7 @@ Settings MainWindow::loadSettings() {
         m_settings.createDefaults(fontSettingsOf(TextFont::initial()));
     const Settings settings = m_settings.load();
     m_look = applyLook(settings.themeClass >= 0 && settings.themeClass < lookCount() ? settings.themeClass
-                                                                                      : kWindowsXpLook);
+                                                                                     : kWindowsXpLook);
     m_storedBookmarks = settings.bookmarks.mid(0, SettingsFile::kMaxBookmarks);
     return settings;
 }

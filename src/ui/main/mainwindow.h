@@ -1,11 +1,11 @@
 #pragma once
 
 #include "bookmarks/bookmarkentry.h"
+#include "dialogondemand.h"
 #include "reading/reading.h"
 #include "settings/settingsfile.h"
 #include "systems/systems.h"
 #include "textlib/textfont.h"
-#include "dialogondemand.h"
 
 #include <QMainWindow>
 #include <QPointer>

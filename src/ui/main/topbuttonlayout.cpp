@@ -6,7 +6,7 @@ namespace zv::ui {
 namespace {
 
 constexpr int kReading = 0;
-constexpr int kFirstRow[] = {1, 2, 3, 4};     // Зенд-Авесты, Китайский, Друидов, Кельтский
+constexpr int kFirstRow[] = {1, 2, 3, 4}; // Зенд-Авесты, Китайский, Друидов, Кельтский
 constexpr int kSecondRow[] = {5, 6, 7, 8, 9}; // Зодиака, Майя, Вуду, Славян, Имени
 
 } // namespace

@@ -32,8 +32,9 @@ constexpr ButtonPlace kPlaces[] = {
 
 } // namespace
 
-TopPanel::TopPanel(QWidget *parent) : QFrame(parent), m_readingButton(new QPushButton(QStringLiteral("Прозорец"), this)),
-                                      m_rollUp(new QToolButton(this)) {
+TopPanel::TopPanel(QWidget *parent)
+    : QFrame(parent), m_readingButton(new QPushButton(QStringLiteral("Прозорец"), this)),
+      m_rollUp(new QToolButton(this)) {
     setObjectName(QStringLiteral("topPanel"));
     setFrameShape(QFrame::StyledPanel);
     setFixedHeight(kHeight);
@@ -56,11 +57,11 @@ TopPanel::TopPanel(QWidget *parent) : QFrame(parent), m_readingButton(new QPushB
     m_readingButton->setCursor(Qt::PointingHandCursor);
     m_readingButton->setToolTip(QStringLiteral("Составить прозорец: знаки, имя и квадрат Пифагора"));
     // A fixed light blue with dark text, whatever the look, so the caption always reads.
-    m_readingButton->setStyleSheet(QStringLiteral(
-        "QPushButton#readingButton { background-color: rgb(91,198,255); color: rgb(0,0,0); "
-        "border: 1px solid rgb(40,120,180); border-radius: 4px; padding: 0px; }"
-        "QPushButton#readingButton:hover { background-color: rgb(130,212,255); }"
-        "QPushButton#readingButton:focus { border: 2px solid rgb(0,60,120); }"));
+    m_readingButton->setStyleSheet(
+        QStringLiteral("QPushButton#readingButton { background-color: rgb(91,198,255); color: rgb(0,0,0); "
+                       "border: 1px solid rgb(40,120,180); border-radius: 4px; padding: 0px; }"
+                       "QPushButton#readingButton:hover { background-color: rgb(130,212,255); }"
+                       "QPushButton#readingButton:focus { border: 2px solid rgb(0,60,120); }"));
     connect(m_readingButton, &QPushButton::clicked, this, &TopPanel::readingClicked);
 
     for (const ButtonPlace &place : kPlaces) {

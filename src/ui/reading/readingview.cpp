@@ -121,18 +121,25 @@ TextPane *ReadingView::paneOfRoot(const QString &rootText) const {
 
 std::array<TextPane *, ReadingView::kPanes> ReadingView::panesInFontOrder() const {
     const auto pane = [this](System system) { return paneOfRoot(rootTextOf(system)); };
-    return {pane(System::Zodiac), pane(System::Druid), pane(System::China), pane(System::Kelt),
-            paneOfRoot(fortuneRootText()), pane(System::Maja), pane(System::MaleNames), pane(System::Slav),
-            pane(System::Vudu), pane(System::ZendAvest)};
+    return {pane(System::Zodiac),
+            pane(System::Druid),
+            pane(System::China),
+            pane(System::Kelt),
+            paneOfRoot(fortuneRootText()),
+            pane(System::Maja),
+            pane(System::MaleNames),
+            pane(System::Slav),
+            pane(System::Vudu),
+            pane(System::ZendAvest)};
 }
 
 TextPane *ReadingView::currentPane() const {
     // The last visible pane in this order; the Zodiac pane when none shows.
     const auto pane = [this](System system) { return paneOfRoot(rootTextOf(system)); };
     TextPane *current = pane(System::Zodiac);
-    for (TextPane *candidate : {pane(System::China), pane(System::Vudu), pane(System::Kelt), pane(System::Druid),
-                                pane(System::ZendAvest), pane(System::Slav), pane(System::Maja),
-                                pane(System::MaleNames), paneOfRoot(fortuneRootText())}) {
+    for (TextPane *candidate :
+         {pane(System::China), pane(System::Vudu), pane(System::Kelt), pane(System::Druid), pane(System::ZendAvest),
+          pane(System::Slav), pane(System::Maja), pane(System::MaleNames), paneOfRoot(fortuneRootText())}) {
         if (!candidate->isHidden())
             current = candidate;
     }

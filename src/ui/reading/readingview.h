@@ -85,8 +85,8 @@ private:
     std::array<TextPane *, kPanes> m_panes{}; // the horoscope systems in reading order, the name, the fortune
     std::array<std::shared_ptr<QTextDocument>, kPanes> m_documents{};
     std::vector<QTreeWidgetItem *> m_nodes;
-    TextPane *m_shownPane = nullptr;            // the pane the tree showed last
-    QTreeWidgetItem *m_lastSection = nullptr;   // the section the tree went to last
+    TextPane *m_shownPane = nullptr;          // the pane the tree showed last
+    QTreeWidgetItem *m_lastSection = nullptr; // the section the tree went to last
 
     ReadingWorking m_working; // how the shown reading was computed
 };

@@ -7,9 +7,9 @@
 namespace zv::ui {
 namespace {
 
-constexpr const char16_t *kTraitCaptions[TraitHeader::kTraits] = {
-    u"&Характер", u"&Биоэнергия", u"&Терпение", u"&Здоровье", u"&Интуиция",
-    u"&Работа",   u"&Талант",     u"&Совесть",  u"&Ум"};
+constexpr const char16_t *kTraitCaptions[TraitHeader::kTraits] = {u"&Характер", u"&Биоэнергия", u"&Терпение",
+                                                                  u"&Здоровье", u"&Интуиция",   u"&Работа",
+                                                                  u"&Талант",   u"&Совесть",    u"&Ум"};
 constexpr const char16_t *kSignCaptions[2] = {u"&Знак Зодиака", u"&Символ года"};
 constexpr int kSignPictureSize = 100;
 
