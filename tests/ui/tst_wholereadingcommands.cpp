@@ -1,0 +1,217 @@
+#include "uitestsupport.h"
+
+#include "main/mainwindow.h"
+#include "reading/reading.h"
+#include "textlib/fileerror.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+const QDate kNewYear(1980, 1, 1);
+
+QAction *action(const MainWindow &window, const char *name) { return window.findChild<QAction *>(QLatin1String(name)); }
+
+Reading fixtureReading(int scope, const QString &name) {
+    ReadingRequest request;
+    request.birthDate = kNewYear;
+    request.scope = scope;
+    request.personName = name;
+    request.nameFile = name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
+    return runReading(request, TextFont::initial());
+}
+
+// Runs `answer` on the modal dialog named `name` once it is open; gives up after a few seconds.
+template <typename Dialog>
+void answerDialog(const QString &name, std::function<void(Dialog &)> answer, int triesLeft = 300) {
+    QTimer::singleShot(10, [=] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name) {
+            if (triesLeft > 0)
+                answerDialog<Dialog>(name, answer, triesLeft - 1);
+            return;
+        }
+        answer(*dialog);
+    });
+}
+
+QString pdfText(const QString &path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, "-"});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestWholeReadingCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<MainWindow> m_window;
+
+private slots:
+    void init() {
+        uitest::useBuiltDataTree(); // the background picture
+        m_window = std::make_unique<MainWindow>(m_settings.path());
+        uitest::useFixtureTree("reading");
+        m_window->show();
+    }
+    void cleanup() {
+        m_window.reset();
+        uitest::useBuiltDataTree();
+    }
+
+    // The two commands sit after Save and Print, and are enabled only while a reading shows.
+    void enabledWhileReadingShown() {
+        QStringList captions;
+        for (QAction *entry : m_window->menuBar()->actions().first()->menu()->actions())
+            captions << (entry->isSeparator() ? QStringLiteral("—") : entry->text());
+        QCOMPARE(captions,
+                 QStringList({"Сохранить", "Печать", "Сохранить всё гадание…", "Печать всего гадания…", "—", "Выход"}));
+        const auto enabled = [this] {
+            return std::pair{action(*m_window, "saveWholeReadingAction")->isEnabled(),
+                             action(*m_window, "printWholeReadingAction")->isEnabled()};
+        };
+        QCOMPARE(enabled(), std::pair(false, false)); // the background
+        m_window->presentReading(fixtureReading(kScopeAll, QStringLiteral("Иван")));
+        QCOMPARE(enabled(), std::pair(true, true));
+        QVERIFY(action(*m_window, "saveAction")->isEnabled()); // the shown pane's commands stay
+        {
+            uitest::ErrorCapture errors; // the fixture tree has no catalogue; the view changes all the same
+            m_window->openCatalogue(System::Druid);
+        }
+        QCOMPARE(m_window->shownView(), MainWindow::View::Catalogue);
+        QCOMPARE(enabled(), std::pair(false, false));
+        m_window->presentReading(fixtureReading(1, QString()));
+        QCOMPARE(enabled(), std::pair(true, true));
+    }
+
+    // The dialog proposes "<name> <date>" in the save folder with the three formats, PDF first (so the
+    // dialog shows its extension); a name typed without an extension is saved in the format chosen.
+    void saveDialog_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("pdf") << 0 << "Иван"
+                             << "Иван 1980-01-01.pdf" << 0 << "гадание"
+                             << "гадание.pdf" << QByteArray("%PDF-");
+        QTest::newRow("html") << 0 << "Иван"
+                              << "Иван 1980-01-01.pdf" << 1 << "гадание"
+                              << "гадание.html" << QByteArray("<!DOCTYPE HTML");
+        QTest::newRow("rtf, no name") << 1 << ""
+                                      << "1980-01-01.pdf" << 2 << "гадание"
+                                      << "гадание.rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("extension typed wins") << 1 << ""
+                                              << "1980-01-01.pdf" << 0 << "гадание.rtf"
+                                              << "гадание.rtf" << QByteArray("{\\rtf1");
+    }
+    void saveDialog() {
+        QFETCH(int, scope);
+        QFETCH(QString, name);
+        QFETCH(QString, proposed);
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        m_window->presentReading(fixtureReading(scope, name));
+        QTemporaryDir target;
+        QString seenFile;
+        QString seenFolder;
+        QStringList seenFilters;
+        answerDialog<QFileDialog>(QStringLiteral("saveWholeReadingDialog"), [&](QFileDialog &dialog) {
+            seenFile = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            seenFolder = dialog.directory().absolutePath();
+            seenFilters = dialog.nameFilters();
+            // As a user picks a format: the file type list activated, not only set.
+            auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            types->setCurrentIndex(filter);
+            emit types->activated(filter);
+            emit types->textActivated(types->itemText(filter));
+            dialog.selectFile(target.filePath(typed));
+            static_cast<QDialog &>(dialog).accept(); // QFileDialog::accept, through the public base
+        });
+        // The documents folder at first; where there is none yet, the dialog opens the home folder.
+        const QString documents = QDir(m_window->saveFolder()).absolutePath();
+        const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        uitest::ErrorCapture errors;
+        action(*m_window, "saveWholeReadingAction")->trigger();
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(seenFile, proposed);
+        QCOMPARE(seenFolder, folder);
+        QCOMPARE(seenFilters.size(), 3);
+        QFile file(target.filePath(written));
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(QDir(target.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        QVERIFY(file.readAll().startsWith(start));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    // Printing takes the same document through the printer: title, contents and every part, in order.
+    void printsWholeReading() {
+        const Reading reading = fixtureReading(kScopeAll, QStringLiteral("Иван"));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("гадание.pdf")));
+        MainWindow::printWholeReadingOn(reading, TextFont::initial(), printer);
+        QCOMPARE(printer.docName(), QStringLiteral("Иван, 1 января 1980 года"));
+        const QString text = pdfText(printer.outputFileName());
+        qsizetype from = text.indexOf(QStringLiteral("Содержание"));
+        QVERIFY(from > text.indexOf(QStringLiteral("Иван, 1 января 1980 года")));
+        for (int pass = 0; pass < 2; ++pass) { // the contents, then the parts
+            for (const TreeNode &node : reading.tree) {
+                from = text.indexOf(node.text.trimmed(), from);
+                QVERIFY2(from >= 0, qPrintable(node.text));
+            }
+        }
+    }
+
+    // The print command asks through the print dialog; cancelled, nothing is printed and nothing fails.
+    void printDialogCancelled() {
+        m_window->presentReading(fixtureReading(1, QString()));
+        bool asked = false;
+        answerDialog<QPrintDialog>(QStringLiteral("printWholeReadingDialog"), [&](QPrintDialog &dialog) {
+            asked = dialog.windowTitle() == QStringLiteral("Печать всего гадания");
+            dialog.reject();
+        });
+        uitest::ErrorCapture errors;
+        action(*m_window, "printWholeReadingAction")->trigger();
+        QVERIFY(asked);
+        QCOMPARE(errors.messages, QStringList());
+    }
+
+    // Saving to a place that cannot take the file is a FileError naming it.
+    void unwritableTarget() {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("нет такой папки/гадание.pdf"));
+        try {
+            MainWindow::saveWholeReadingAs(fixtureReading(1, QString()), TextFont::initial(), blocked);
+            QFAIL("no error");
+        } catch (const FileError &error) {
+            QVERIFY2(error.message().contains(blocked), qPrintable(error.message()));
+        }
+    }
+};
+
+ZV_UI_TEST_MAIN(TestWholeReadingCommands)
+#include "tst_wholereadingcommands.moc"
