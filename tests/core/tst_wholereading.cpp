@@ -256,6 +256,14 @@ private slots:
             QVERIFY(static_cast<unsigned char>(byte) < 0x80);
         QVERIFY(!rtf.contains("\\u-4?"));
         QVERIFY(!readRtfLines(rtf).join(QString()).contains(QChar::ObjectReplacementCharacter));
+
+        qsizetype roots = 0;
+        for (const TreeNode &node : reading().tree)
+            roots += node.parent < 0 ? 1 : 0;
+        QCOMPARE(rtf.count("\\pagebb"), roots + 1); // the parts and the contents
+        QCOMPARE(rtf.count("\\outlinelevel1"), roots + 4);
+        QByteArray withoutBreaks = rtf;
+        QCOMPARE(readRtfLines(rtf), readRtfLines(withoutBreaks.replace("\\pagebb", ""))); // no extra lines
     }
 
     void formatOfPath_data() {

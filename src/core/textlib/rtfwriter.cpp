@@ -85,7 +85,12 @@ private:
 
     void writeBlock(QByteArray &out, const QTextBlock &block) {
         out += "\\pard";
-        switch (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            out += "\\pagebb";
+        if (format.headingLevel() > 0) // word processors list these in their outline
+            out += "\\outlinelevel" + QByteArray::number(format.headingLevel() - 1);
+        switch (format.alignment() & Qt::AlignHorizontal_Mask) {
         case Qt::AlignHCenter: out += "\\qc"; break;
         case Qt::AlignRight: out += "\\qr"; break;
         case Qt::AlignJustify: out += "\\qj"; break;
