@@ -88,7 +88,9 @@ private slots:
         QTextDocument document;
         document.setHtml(WorkingPanel::html(workingOf(reading)));
         // 1 January 1980 gives 111980202189: 1 four times, 2, 8 and 9 twice each.
-        QVERIFY2(document.toPlainText().contains(QStringLiteral("1111\n—\n—\n22\n—\n88\n—\n—\n99")),
+        QVERIFY2(document.toPlainText().contains(QStringLiteral("1111\nхарактер\n—\nздоровье\n—\nталант\n"
+                                                                "22\nбиоэнергия\n—\nинтуиция\n88\nсовесть\n"
+                                                                "—\nтерпение\n—\nработа\n99\nум")),
                  qPrintable(document.toPlainText().left(400)));
     }
 

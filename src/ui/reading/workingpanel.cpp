@@ -13,6 +13,9 @@ namespace {
 
 QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 
+// "&Характер" as "характер".
+QString plainCaption(const QString &caption) { return QString(caption).remove(QLatin1Char('&')).toLower(); }
+
 QString linesHtml(const QStringList &lines) {
     QStringList escapedLines;
     for (const QString &line : lines)
@@ -21,19 +24,22 @@ QString linesHtml(const QStringList &lines) {
 }
 
 QString squareHtml(const SquareWorking &square) {
+    // Each cell names its trait too, so an empty one still says which digit is missing.
+    const std::array<TraitRating, 9> traits = rateSquare(square.digits);
     QString html = QStringLiteral("<h3>Квадрат Пифагора</h3>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"8\">");
-    for (const auto &row : square.grid) {
+    for (int row = 0; row < 3; ++row) {
         html += QStringLiteral("<tr>");
-        for (const QString &cell : row)
-            html += QStringLiteral("<td align=\"center\" width=\"80\"><b>%1</b></td>").arg(escaped(cell));
+        for (int column = 0; column < 3; ++column) {
+            const QString trait = plainCaption(traits[size_t(column * 3 + row)].caption);
+            html += QStringLiteral("<td align=\"center\" width=\"100\"><b>%1</b><br><small>%2</small></td>")
+                        .arg(escaped(square.grid[size_t(row)][size_t(column)]), escaped(trait));
+        }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p>Цифра 1 — характер, 2 — биоэнергия, 3 — терпение (левый столбец сверху вниз), "
-                           "4 — здоровье, 5 — интуиция, 6 — работа, 7 — талант, 8 — совесть, 9 — ум. "
-                           "Сколько раз цифра встречается в дате и рабочих числах, столько раз она стоит в клетке; "
-                           "ноль не считается.</p>");
+    html += QStringLiteral("<p>Сколько раз цифра встречается в дате и рабочих числах, столько раз она стоит "
+                           "в своей клетке; ноль не считается.</p>");
     html += linesHtml(square.lines);
     html += QStringLiteral("<p><i>mod 9 — остаток от деления на 9; остаток 0 заменяется на 9. "
                            "Число A — промежуточное, в цифры квадрата оно не входит.</i></p>");
