@@ -80,6 +80,8 @@ private:
     void addHeading(const QString &text, int level, const QString &anchor = {}, bool newPage = false) {
         startBlock(level, newPage);
         QTextCharFormat format = m_heading;
+        if (level == kPartLevel && newPage) // a page-opening title stands above the headings under it
+            format.setFontPointSize(m_heading.fontPointSize() * 1.3);
         if (!anchor.isEmpty()) {
             format.setAnchor(true);
             format.setAnchorNames({anchor});
