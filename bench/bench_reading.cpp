@@ -1,5 +1,7 @@
 // A whole reading (every system and a name) against its floor: reading and decoding the same files
 // and putting their plain text into documents, with no heading recognised and no tree built.
+#include "floorratio.h"
+
 #include "reading/reading.h"
 #include "textlib/dataroot.h"
 #include "textlib/textfile.h"
@@ -91,8 +93,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     zv::setDataRoot(QStringLiteral(ZV_BIN_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zvbench::runWithFloorRatios(argc, argv,
+                                       {{"BM_FullReading", "BM_ReadDecodeAndSetPlainText", 2},
+                                        {"BM_RedisplayReading", "BM_ReadDecodeAndSetPlainText", 2}});
 }

@@ -1,5 +1,8 @@
-// Opening a list catalogue whose index holds 10,000 names and showing its first entry, against
-// merely reading and decoding that index.
+// Opening a list catalogue whose index holds 10,000 names (in random order) and showing its first
+// entry, against merely reading and decoding that index: opened again as it was, and opened after the
+// index changed.
+#include "floorratio.h"
+
 #include "main/mainwindow.h"
 #include "textlib/dataroot.h"
 #include "textlib/indexfile.h"
@@ -9,7 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,7 @@ static void BM_OpenListCatalogue(benchmark::State &state) {
     treeDir();
     zv::ui::MainWindow window(settings.path());
     window.show();
+    QApplication::processEvents(); // the window's first paint is no part of opening a catalogue
     for (auto _ : state) {
         window.openCatalogue(zv::System::Maja);
         QApplication::processEvents();
@@ -71,10 +75,39 @@ static void BM_OpenListCatalogue(benchmark::State &state) {
 }
 BENCHMARK(BM_OpenListCatalogue)->Unit(benchmark::kMillisecond);
 
+// The same with an index that changed since the last opening, so that it is put into list order anew:
+// two versions of it (the second with its lines reversed) take turns.
+static void BM_OpenChangedListCatalogue(benchmark::State &state) {
+    QTemporaryDir settings;
+    treeDir();
+    const QString path = zv::dataPath(QStringLiteral("Майя/Майя.find"));
+    const QByteArray original = zv::readDataFile(path);
+    QStringList lines = zv::decodeCp1251Lines(original);
+    std::reverse(lines.begin(), lines.end());
+    const QByteArray versions[] = {zv::encodeCp1251Lines(lines), original};
+    zv::ui::MainWindow window(settings.path());
+    window.show();
+    QApplication::processEvents();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile index(path);
+        index.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        index.write(versions[turn++ % 2]);
+        index.close();
+        state.ResumeTiming();
+        window.openCatalogue(zv::System::Maja);
+        QApplication::processEvents();
+    }
+    QFile index(path);
+    index.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    index.write(original);
+}
+BENCHMARK(BM_OpenChangedListCatalogue)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zvbench::runWithFloorRatios(argc, argv,
+                                       {{"BM_OpenListCatalogue", "BM_ReadAndDecodeIndex", 3},
+                                        {"BM_OpenChangedListCatalogue", "BM_ReadAndDecodeIndex", 3}});
 }

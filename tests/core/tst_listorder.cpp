@@ -1,8 +1,14 @@
 // The list order of catalogue items: what it is on small hand-made indexes, and that it is the same
 // whichever order the index comes in, checked against a plain restatement of the rule on random indexes.
+#include "textlib/catalogue.h"
+#include "textlib/dataroot.h"
+#include "textlib/fileerror.h"
 #include "textlib/indexfile.h"
+#include "textlib/textfile.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -14,6 +20,12 @@ namespace {
 const QString kPad(kItemPadding, QLatin1Char(' '));
 
 QString item(const QString &name, const QString &filePart) { return name + kPad + filePart; }
+
+void writeIndex(const QString &path, const QStringList &lines) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(encodeCp1251Lines(lines));
+}
 
 // The rule written the slow, obvious way: case folded by Qt, ё ranked as е, and only where two
 // items are otherwise equal does ё come after е; an item equal to an earlier one but for case is
@@ -118,6 +130,28 @@ private slots:
             std::reverse(inOrder.begin(), inOrder.end());
             QCOMPARE(sortedListItems(inOrder), listOrderByTheRule(inOrder));
         }
+    }
+
+    // A catalogue opened again shows its index as the file now is: changed, changed back, or under
+    // another data root with the same name.
+    void catalogueFollowsItsIndexFile() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QString index = QStringLiteral("Майя.find");
+        const QStringList two{"Б=б.rtf", "А=а.rtf"};
+        writeIndex(first.filePath(index), two);
+        writeIndex(second.filePath(index), {"Г=г.rtf"});
+        setDataRoot(first.path() + QLatin1Char('/'));
+        const QStringList twoItems{item("А", "=а.rtf"), item("Б", "=б.rtf")};
+        QCOMPARE(loadCatalogueItems(index), twoItems);
+        writeIndex(first.filePath(index), {"В=в.rtf", "А=а.rtf"});
+        QCOMPARE(loadCatalogueItems(index), QStringList({item("А", "=а.rtf"), item("В", "=в.rtf")}));
+        writeIndex(first.filePath(index), two);
+        QCOMPARE(loadCatalogueItems(index), twoItems);
+        setDataRoot(second.path() + QLatin1Char('/'));
+        QCOMPARE(loadCatalogueItems(index), QStringList({item("Г", "=г.rtf")}));
+        QVERIFY(QFile::remove(second.filePath(index)));
+        QVERIFY_THROWS_EXCEPTION(FileError, loadCatalogueItems(index));
     }
 };
 

@@ -7,12 +7,27 @@
 #include "indexfile.h"
 #include "textfile.h"
 
+#include <QHash>
 #include <QTextDocument>
 
 namespace zv {
 
 QStringList loadCatalogueItems(const QString &indexPath) {
-    return sortedListItems(readIndexLines(dataPath(indexPath)));
+    // The index is read at every opening, since it may have changed; it is put into list order again
+    // only when its bytes did. The last order of each index opened is kept for that.
+    struct Ordered {
+        QByteArray bytes;
+        QStringList items;
+    };
+    static QHash<QString, Ordered> lastOrder;
+    const QString path = dataPath(indexPath);
+    QByteArray bytes = readDataFile(path);
+    Ordered &last = lastOrder[path];
+    if (last.bytes != bytes || last.bytes.isNull()) {
+        last.items = sortedListItems(decodeCp1251Lines(bytes));
+        last.bytes = std::move(bytes);
+    }
+    return last.items;
 }
 
 void formatCatalogueText(QTextDocument &document, const QString &dir, const QString &base, const TextFont &font) {
