@@ -10,6 +10,7 @@ packages=(
   fonts-urw-base35 fonts-dejavu-core
   fonts-noto-cjk
   poppler-utils
+  hyperfine
   clang-format
 )
 
