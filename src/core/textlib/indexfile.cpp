@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +49,28 @@ inline char16_t foldCase(char16_t u) {
 // text is the name, a 0 (below any letter) and the file part: items differ exactly when their names
 // or file parts do, and order as the pair does, since the padding between them is the same in every
 // item. Equal keys mean equal folded texts, so keys also find the items equal but for case.
+// Writes the key of one line at `out`, which has room for listOrderKeyLength of it.
+size_t listOrderKeyLength(QStringView name, QStringView filePart) {
+    return 2 * size_t(name.size() + filePart.size()) + 3;
+}
+
+void writeListOrderKey(char16_t *out, QStringView name, QStringView filePart) {
+    char16_t *letter = out;
+    char16_t *mark = out + size_t(name.size() + filePart.size()) + 2;
+    const auto append = [&](QStringView part) {
+        for (QChar c : part) {
+            const char16_t folded = foldCase(c.unicode());
+            *letter++ = folded == u'ё' ? u'е' : folded;
+            *mark++ = folded == u'ё' ? 2 : 1;
+        }
+    };
+    append(name);
+    *letter++ = 0;
+    *mark++ = 1;
+    append(filePart);
+    *letter = 0;
+}
+
 class ListOrderKeys {
 public:
     explicit ListOrderKeys(const QStringList &indexLines) {
@@ -59,22 +83,8 @@ public:
 
     void add(QStringView name, QStringView filePart) {
         const size_t start = m_ends.empty() ? 0 : m_ends.back();
-        const size_t length = size_t(name.size() + filePart.size()) + 1;
-        char16_t *letter = m_text.data() + start;
-        char16_t *mark = letter + length + 1;
-        const auto append = [&](QStringView part) {
-            for (QChar c : part) {
-                const char16_t folded = foldCase(c.unicode());
-                *letter++ = folded == u'ё' ? u'е' : folded;
-                *mark++ = folded == u'ё' ? 2 : 1;
-            }
-        };
-        append(name);
-        *letter++ = 0;
-        *mark++ = 1;
-        append(filePart);
-        *letter = 0;
-        m_ends.push_back(start + 2 * length + 1);
+        writeListOrderKey(m_text.data() + start, name, filePart);
+        m_ends.push_back(start + listOrderKeyLength(name, filePart));
     }
 
     std::u16string_view operator[](size_t line) const {
@@ -111,21 +121,42 @@ QString listItemOf(const IndexEntryView &entry) {
 
 } // namespace
 
+namespace {
+
+// The items of an index written in list order, as the generator writes every index: one pass that
+// keeps only the key of the line before. Nothing when a line is out of order.
+std::optional<QStringList> itemsOfIndexInOrder(const QStringList &indexLines) {
+    QStringList items;
+    items.reserve(indexLines.size());
+    std::u16string before;
+    std::u16string key;
+    for (const QString &line : indexLines) {
+        const IndexEntryView entry = viewOfIndexLine(line);
+        key.resize(listOrderKeyLength(entry.name, entry.filePart));
+        writeListOrderKey(key.data(), entry.name, entry.filePart);
+        if (!items.isEmpty() && key < before)
+            return std::nullopt;
+        if (items.isEmpty() || key != before) // else equal but for case to the item just kept
+            items << listItemOf(entry);
+        before.swap(key);
+    }
+    return items;
+}
+
+} // namespace
+
 QStringList sortedListItems(const QStringList &indexLines) {
+    if (std::optional<QStringList> items = itemsOfIndexInOrder(indexLines))
+        return std::move(*items);
+    // A stable sort, so that of items equal but for case the one earlier in the index comes first.
     ListOrderKeys keys(indexLines);
-    bool inOrder = true;
     for (const QString &line : indexLines) {
         const IndexEntryView entry = viewOfIndexLine(line);
         keys.add(entry.name, entry.filePart);
-        if (keys.size() > 1 && keys[keys.size() - 1] < keys[keys.size() - 2])
-            inOrder = false;
     }
-    // The generator writes indexes in list order: then there is nothing to sort. Otherwise a stable
-    // sort, so that of items equal but for case the one earlier in the index comes first.
     std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    if (!inOrder)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
     QStringList items;
     items.reserve(indexLines.size());
     for (size_t i = 0; i < order.size(); ++i) {
