@@ -28,7 +28,10 @@ QByteArray pdfBytes(const QTextDocument &document) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(QStringLiteral("Звездослов"));
-        anchors = paintOnPages(document, writer);
+        bool painted = false;
+        anchors = paintOnPages(document, writer, &painted);
+        if (!painted)
+            return {};
         pageHeight = writer.pageLayout().fullRect(QPageLayout::Point).height();
     }
     return linkAnchorsInside(bytes, anchors, pageHeight);
@@ -57,7 +60,8 @@ QByteArray documentBytes(const QTextDocument &document, DocumentFormat format) {
 }
 
 void saveDocument(const QTextDocument &document, const QString &path, DocumentFormat format) {
-    if (!writeFileAtomically(path, documentBytes(document, format)))
+    const QByteArray bytes = documentBytes(document, format);
+    if (bytes.isEmpty() || !writeFileAtomically(path, bytes))
         throw FileError::cannotWrite(path);
 }
 

@@ -13,6 +13,7 @@ namespace zv {
 // PDF — A4 pages laid out by Qt's PDF writer, fonts embedded, page numbers, in-document links that jump;
 // HTML — one UTF-8 file, pictures inside it as data: URLs;
 // RTF — our RTF writer (Windows-1251 text), without the pictures, which it cannot carry.
+// Nothing when the document could not be laid out on pages.
 QByteArray documentBytes(const QTextDocument &document, DocumentFormat format);
 
 // Writes the document to `path` in `format`, replacing the file only once every byte is written.
