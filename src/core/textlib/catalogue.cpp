@@ -26,6 +26,7 @@ QStringList loadCatalogueItems(const QString &indexPath) {
     if (last.bytes != bytes || last.bytes.isNull()) {
         last.items = sortedListItems(decodeCp1251Lines(bytes));
         last.bytes = std::move(bytes);
+        last.bytes.squeeze(); // a file is read in large chunks; only its bytes are kept
     }
     return last.items;
 }
