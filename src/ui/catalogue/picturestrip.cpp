@@ -2,6 +2,8 @@
 
 #include "common/clicklabel.h"
 #include "textlib/dataroot.h"
+#include "textlib/fileerror.h"
+#include "textlib/textfile.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +19,15 @@ constexpr int kGap = 8;
 bool isPlainName(const QString &name) {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
            name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// A picture read like every data file (a regular file of bounded size), then decoded.
+bool loadPicture(const QString &path, QPixmap &picture) {
+    try {
+        return picture.loadFromData(readDataFile(path));
+    } catch (const FileError &) {
+        return false;
+    }
 }
 
 QPixmap placeholder(const QString &name) {
@@ -66,7 +77,8 @@ void PictureStrip::setEntries(const QList<IndexEntry> &entries, const QString &p
         const IndexEntry &entry = entries[i];
         m_entries[size_t(i)] = entry;
         QPixmap pixmap;
-        if (!isPlainName(entry.name) || !pixmap.load(dataPath(pictureDir + entry.name + QStringLiteral(".jpg"))))
+        if (!isPlainName(entry.name) ||
+            !loadPicture(dataPath(pictureDir + entry.name + QStringLiteral(".jpg")), pixmap))
             pixmap = placeholder(entry.name);
         picture->setPixmap(pixmap);
         picture->setToolTip(entry.name);

@@ -12,6 +12,7 @@
 #include "reading/readingview.h"
 #include "textlib/dataroot.h"
 #include "textlib/fileerror.h"
+#include "textlib/textfile.h"
 #include "toppanel.h"
 
 #include <QAction>
@@ -253,7 +254,7 @@ void MainWindow::buildMenus() {
 void MainWindow::loadBackground() {
     const QString path = dataPath(QStringLiteral("image.jpg"));
     QPixmap background;
-    if (!background.load(path))
+    if (!background.loadFromData(readDataFile(path)))
         throw FileError::cannotOpen(path);
     m_background->setPixmap(background);
 }
