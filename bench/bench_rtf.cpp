@@ -10,9 +10,10 @@ namespace {
 // About 4 MB: paragraphs of Cyrillic words as \'hh with bold, italic and size changes between them.
 const QByteArray &sampleRtf() {
     static const QByteArray rtf = [] {
-        const QByteArray words[] = {"\\'c7\\'e2\\'e5\\'e7\\'e4\\'fb", "\\'ee\\'e1\\'e5\\'f9\\'e0\\'fe\\'f2",
-                                    "\\'f3\\'f1\\'ef\\'e5\\'f5", "\\'e2", "\\'e4\\'e5\\'eb\\'e0\\'f5",
-                                    "\\'ef\\'f0\\'e8\\'ff\\'f2\\'ed\\'fb\\'e5", "\\'e2\\'f1\\'f2\\'f0\\'e5\\'f7\\'e8"};
+        const QByteArray words[] = {"\\'c7\\'e2\\'e5\\'e7\\'e4\\'fb",     "\\'ee\\'e1\\'e5\\'f9\\'e0\\'fe\\'f2",
+                                    "\\'f3\\'f1\\'ef\\'e5\\'f5",          "\\'e2",
+                                    "\\'e4\\'e5\\'eb\\'e0\\'f5",          "\\'ef\\'f0\\'e8\\'ff\\'f2\\'ed\\'fb\\'e5",
+                                    "\\'e2\\'f1\\'f2\\'f0\\'e5\\'f7\\'e8"};
         QByteArray out("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}"
                        "{\\colortbl;\\red200\\green0\\blue0;}\r\n");
         int n = 0;
