@@ -27,34 +27,6 @@ ProgressWindow::ProgressWindow(QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(214, 44)));
 }
 
-void ProgressWindow::Progress::setLabel(const QString &text) {
-    m_window.m_label->setText(text);
-    m_window.m_bar->setValue(0);
-    m_window.repaintNow();
-}
-
-void ProgressWindow::Progress::setPosition(int position) {
-    m_window.m_bar->setValue(position);
-    m_window.repaintNow();
-}
-
-void ProgressWindow::Progress::setMaximum(int maximum) {
-    m_window.m_bar->setMaximum(maximum);
-    m_window.m_bar->setValue(0);
-    m_window.repaintNow();
-}
-
-void ProgressWindow::Progress::step() {
-    m_window.m_bar->setValue(std::min(m_window.m_bar->value() + 1, m_window.m_bar->maximum()));
-}
-
-void ProgressWindow::repaintNow() {
-    if (isVisible()) {
-        m_label->repaint();
-        m_bar->repaint();
-    }
-}
-
 void ProgressWindow::keyPressEvent(QKeyEvent *event) {
     // Escape would close a dialog; this one closes when the work is done.
     if (event->key() == Qt::Key_Escape)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/readingprogress.h"
+#include "common/barprogress.h"
 
 #include <QDialog>
 
@@ -26,24 +26,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    class Progress final : public ReadingProgress {
-    public:
-        explicit Progress(ProgressWindow &window) : m_window(window) {}
-        void setLabel(const QString &text) override;
-        void setPosition(int position) override;
-        void setMaximum(int maximum) override;
-        void step() override;
-
-    private:
-        ProgressWindow &m_window;
-    };
-
-    void repaintNow();
-
     QLabel *m_label;
     QProgressBar *m_bar;
     bool m_closing = false;
-    Progress m_progress{*this};
+    BarProgress m_progress{*m_label, *m_bar, BarProgress::OnLabel::ResetPosition};
 };
 
 } // namespace zv::ui

@@ -243,35 +243,4 @@ void ReadingDialog::finishRun() {
     m_startButton->setEnabled(true);
 }
 
-void ReadingDialog::Progress::setLabel(const QString &text) {
-    m_dialog.m_progressLabel->setText(text);
-    m_dialog.m_progressLabel->show();
-    m_dialog.m_progressBar->show();
-    m_dialog.repaintNow();
-}
-
-void ReadingDialog::Progress::setPosition(int position) {
-    m_dialog.m_progressBar->setValue(position);
-    m_dialog.repaintNow();
-}
-
-void ReadingDialog::Progress::setMaximum(int maximum) {
-    m_dialog.m_progressBar->setMaximum(maximum);
-    m_dialog.m_progressBar->setValue(0);
-    m_dialog.repaintNow();
-}
-
-void ReadingDialog::Progress::step() {
-    QProgressBar *bar = m_dialog.m_progressBar;
-    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
-}
-
-void ReadingDialog::repaintNow() {
-    // The reading runs on this thread without returning to the event loop; paint what changed now.
-    if (isVisible()) {
-        m_progressLabel->repaint();
-        m_progressBar->repaint();
-    }
-}
-
 } // namespace zv::ui

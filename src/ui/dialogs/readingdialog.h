@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/readingprogress.h"
+#include "common/barprogress.h"
 
 #include <QDate>
 #include <QDialog>
@@ -58,21 +58,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    class Progress final : public ReadingProgress {
-    public:
-        explicit Progress(ReadingDialog &dialog) : m_dialog(dialog) {}
-        void setLabel(const QString &text) override;
-        void setPosition(int position) override;
-        void setMaximum(int maximum) override;
-        void step() override;
-
-    private:
-        ReadingDialog &m_dialog;
-    };
-
     void loadNames(bool female);
     void systemChanged();
-    void repaintNow();
 
     int m_scope = 0;
     QString m_personName;
@@ -91,7 +78,7 @@ private:
     QLabel *m_progressLabel;
     QProgressBar *m_progressBar;
     QCalendarWidget *m_calendar;
-    Progress m_progress{*this};
+    BarProgress m_progress{*m_progressLabel, *m_progressBar, BarProgress::OnLabel::KeepPosition};
 };
 
 } // namespace zv::ui
