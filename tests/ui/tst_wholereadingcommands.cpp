@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -147,7 +148,11 @@ private slots:
             types->setCurrentIndex(filter);
             emit types->activated(filter);
             emit types->textActivated(types->itemText(filter));
-            dialog.selectFile(target.filePath(typed));
+            // Typed into the name field, as a user does: selectFile() leaves the field alone while it has
+            // the focus, which depends on when the dialog's window became active.
+            auto *nameField = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameField);
+            nameField->setText(target.filePath(typed));
             static_cast<QDialog &>(dialog).accept(); // QFileDialog::accept, through the public base
         });
         // The documents folder at first; where there is none yet, the dialog opens the home folder.

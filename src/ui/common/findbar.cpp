@@ -19,6 +19,8 @@ namespace zv::ui {
 namespace {
 
 constexpr int kMargin = 4;
+// Set on a pane that has been given a find bar.
+const char *const kFindableProperty = "zvFindable";
 
 // The words as a pattern that takes е for ё and the other way round; everything else is matched literally.
 QRegularExpression findPattern(const QString &words) {
@@ -47,23 +49,29 @@ QToolButton *barButton(const QString &text, const QString &name, const QString &
 
 } // namespace
 
-FindBar *FindBar::attachTo(QTextEdit *pane) {
-    auto *bar = new FindBar(pane);
+void FindBar::attachTo(QTextEdit *pane) {
+    // The bar itself is made on first use: a window of many panes pays nothing for bars never opened.
+    pane->setProperty(kFindableProperty, true);
     const auto paneShortcut = [pane](const QKeySequence &keys) {
         auto *shortcut = new QShortcut(keys, pane);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         return shortcut;
     };
-    connect(paneShortcut(QKeySequence::Find), &QShortcut::activated, bar, &FindBar::open);
-    connect(paneShortcut(QKeySequence::FindNext), &QShortcut::activated, bar,
-            [bar] { bar->isVisible() ? bar->findNext() : bar->open(); });
-    connect(paneShortcut(QKeySequence::FindPrevious), &QShortcut::activated, bar,
-            [bar] { bar->isVisible() ? bar->findPrevious() : bar->open(); });
-    return bar;
+    connect(paneShortcut(QKeySequence::Find), &QShortcut::activated, pane, [pane] { of(pane)->open(); });
+    connect(paneShortcut(QKeySequence::FindNext), &QShortcut::activated, pane, [pane] {
+        FindBar *bar = of(pane);
+        bar->isVisible() ? bar->findNext() : bar->open();
+    });
+    connect(paneShortcut(QKeySequence::FindPrevious), &QShortcut::activated, pane, [pane] {
+        FindBar *bar = of(pane);
+        bar->isVisible() ? bar->findPrevious() : bar->open();
+    });
 }
 
-FindBar *FindBar::of(const QTextEdit *pane) {
-    return pane->findChild<FindBar *>(QString(), Qt::FindDirectChildrenOnly);
+FindBar *FindBar::of(QTextEdit *pane) {
+    if (auto *bar = pane->findChild<FindBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return bar;
+    return pane->property(kFindableProperty).toBool() ? new FindBar(pane) : nullptr;
 }
 
 FindBar::FindBar(QTextEdit *pane)

@@ -20,10 +20,12 @@ namespace zv::ui {
 class FindBar : public QFrame {
     Q_OBJECT
 public:
-    // Gives `pane` its find bar, owned by the pane, with the pane's Ctrl+F, F3 and Shift+F3.
-    static FindBar *attachTo(QTextEdit *pane);
-    // The bar of a pane, or nullptr when it has none.
-    static FindBar *of(const QTextEdit *pane);
+    // Gives `pane` a find bar, owned by the pane and made when first needed, with the pane's Ctrl+F, F3
+    // and Shift+F3.
+    static void attachTo(QTextEdit *pane);
+    // The bar of a pane, made now if the pane was given one and it does not exist yet; nullptr when the
+    // pane has none.
+    static FindBar *of(QTextEdit *pane);
 
     explicit FindBar(QTextEdit *pane);
 

@@ -88,14 +88,8 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
     m_background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Made in the stack: moving a built view into it would restyle the whole view once more.
     m_background->setParent(m_views);
-    m_catalogue = new CatalogueView(m_views);
-    m_readingView = new ReadingView(m_views);
-    m_frozen = new FrozenReadingPanel(m_views);
-    for (QWidget *view : {static_cast<QWidget *>(m_background), static_cast<QWidget *>(m_catalogue),
-                          static_cast<QWidget *>(m_readingView), static_cast<QWidget *>(m_frozen)}) {
-        view->setAutoFillBackground(true);
-        m_views->addWidget(view);
-    }
+    addView(m_background);
+    setViewMakers();
     column->addWidget(m_views, 1);
     setCentralWidget(central);
 
@@ -107,16 +101,50 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
 
     connect(m_topPanel, &TopPanel::catalogueClicked, this, &MainWindow::openCatalogue);
     connect(m_topPanel, &TopPanel::readingClicked, this, &MainWindow::openReadingDialog);
-    connect(m_catalogue, &CatalogueView::shownTextChanged, this, &MainWindow::updateDocumentActions);
-    connect(m_readingView, &ReadingView::shownPaneChanged, this, &MainWindow::updateDocumentActions);
     connect(m_views, &QStackedWidget::currentChanged, this, &MainWindow::updateDocumentActions);
-    for (TextPane *pane : m_readingView->panesInFontOrder())
-        pane->setContextMenu(m_paneMenu);
-    for (TextPane *pane : {m_catalogue->panes().first, m_catalogue->panes().second})
-        pane->setContextMenu(m_paneMenu);
 
     applyTextSettings(settings);
     updateDocumentActions();
+}
+
+// The catalogue and the reading views are made when first shown: a start that opens neither pays for
+// none of their widgets.
+void MainWindow::setViewMakers() {
+    m_catalogue.setMaker([this] {
+        auto *view = new CatalogueView(m_views);
+        connect(view, &CatalogueView::shownTextChanged, this, &MainWindow::updateDocumentActions);
+        for (TextPane *pane : {view->panes().first, view->panes().second}) {
+            pane->setContextMenu(m_paneMenu);
+            giveTextFont(pane);
+        }
+        view->setTextFont(m_textFont);
+        addView(view);
+        return view;
+    });
+    m_readingView.setMaker([this] {
+        auto *view = new ReadingView(m_views);
+        connect(view, &ReadingView::shownPaneChanged, this, &MainWindow::updateDocumentActions);
+        for (TextPane *pane : view->panesInFontOrder()) {
+            pane->setContextMenu(m_paneMenu);
+            giveTextFont(pane);
+        }
+        addView(view);
+        return view;
+    });
+    m_frozen.setMaker([this] {
+        auto *view = new FrozenReadingPanel(m_views);
+        addView(view);
+        return view;
+    });
+}
+
+CatalogueView *MainWindow::catalogue() const { return m_catalogue.get(); }
+ReadingView *MainWindow::readingView() const { return m_readingView.get(); }
+FrozenReadingPanel *MainWindow::frozenPanel() const { return m_frozen.get(); }
+
+void MainWindow::addView(QWidget *view) {
+    view->setAutoFillBackground(true);
+    m_views->addWidget(view);
 }
 
 MainWindow::~MainWindow() {
@@ -259,9 +287,25 @@ void MainWindow::loadBackground() {
     m_background->setPixmap(background);
 }
 
-MainWindow::View MainWindow::shownView() const { return View(m_views->currentIndex()); }
+MainWindow::View MainWindow::shownView() const {
+    const QWidget *shown = m_views->currentWidget();
+    if (shown && shown == m_catalogue.made())
+        return View::Catalogue;
+    if (shown && shown == m_readingView.made())
+        return View::Reading;
+    if (shown && shown == m_frozen.made())
+        return View::FrozenReading;
+    return View::Background;
+}
 
-void MainWindow::showView(View view) { m_views->setCurrentIndex(int(view)); }
+void MainWindow::showView(View view) {
+    switch (view) {
+    case View::Background: m_views->setCurrentWidget(m_background); break;
+    case View::Catalogue: m_views->setCurrentWidget(m_catalogue.get()); break;
+    case View::Reading: m_views->setCurrentWidget(m_readingView.get()); break;
+    case View::FrozenReading: m_views->setCurrentWidget(m_frozen.get()); break;
+    }
+}
 
 void MainWindow::chooseLook(int position) {
     m_look = applyLook(position);
@@ -275,16 +319,23 @@ void MainWindow::markChosenLook() {
 
 void MainWindow::applyTextFont(const TextFont &font) {
     m_textFont = font;
-    std::vector<TextPane *> panes = {m_catalogue->panes().first, m_catalogue->panes().second};
-    for (TextPane *pane : m_readingView->panesInFontOrder())
-        panes.push_back(pane);
-    for (TextPane *pane : panes) {
-        pane->setFont(font.font);
-        QPalette palette = pane->palette();
-        palette.setColor(QPalette::Text, font.color);
-        pane->setPalette(palette);
+    // Views not made yet take the font when they are.
+    if (CatalogueView *catalogue = m_catalogue.made()) {
+        giveTextFont(catalogue->panes().first);
+        giveTextFont(catalogue->panes().second);
+        catalogue->setTextFont(font);
     }
-    m_catalogue->setTextFont(font);
+    if (const ReadingView *reading = m_readingView.made()) {
+        for (TextPane *pane : reading->panesInFontOrder())
+            giveTextFont(pane);
+    }
+}
+
+void MainWindow::giveTextFont(TextPane *pane) const {
+    pane->setFont(m_textFont.font);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Text, m_textFont.color);
+    pane->setPalette(palette);
 }
 
 Settings MainWindow::loadSettings() {
@@ -340,8 +391,8 @@ void MainWindow::updateDocumentActions() {
 
 TextPane *MainWindow::targetPane() const {
     switch (shownView()) {
-    case View::Catalogue: return m_catalogue->shownPane();
-    case View::Reading: return m_readingView->currentPane();
+    case View::Catalogue: return m_catalogue.made()->shownPane();
+    case View::Reading: return m_readingView.made()->currentPane();
     default: return nullptr;
     }
 }

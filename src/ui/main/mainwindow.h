@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookmarks/bookmarkentry.h"
-#include "dialogondemand.h"
+#include "ondemand.h"
 #include "reading/reading.h"
 #include "settings/settingsfile.h"
 #include "systems/systems.h"
@@ -76,9 +76,10 @@ public:
     std::optional<BookmarkData> bookmarkDataOfShownReading() const;
 
     View shownView() const;
-    CatalogueView *catalogue() const { return m_catalogue; }
-    ReadingView *readingView() const { return m_readingView; }
-    FrozenReadingPanel *frozenPanel() const { return m_frozen; }
+    // The views, each made the first time it is needed.
+    CatalogueView *catalogue() const;
+    ReadingView *readingView() const;
+    FrozenReadingPanel *frozenPanel() const;
     TopPanel *topPanel() const { return m_topPanel; }
 
     const TextFont &textFont() const { return m_textFont; }
@@ -134,6 +135,9 @@ private:
     void introduceBookmarksDialog(BookmarksDialog *dialog);
     void saveSettings();
     void showView(View view);
+    void setViewMakers();
+    void addView(QWidget *view);
+    void giveTextFont(TextPane *pane) const;
     void updateDocumentActions();
     void addWholeReadingActions(QMenu *file);
     void updateWholeReadingActions();
@@ -153,9 +157,9 @@ private:
     TopPanel *m_topPanel = nullptr;
     QStackedWidget *m_views = nullptr;
     QLabel *m_background = nullptr;
-    CatalogueView *m_catalogue = nullptr;
-    ReadingView *m_readingView = nullptr;
-    FrozenReadingPanel *m_frozen = nullptr;
+    OnDemand<CatalogueView> m_catalogue;
+    OnDemand<ReadingView> m_readingView;
+    OnDemand<FrozenReadingPanel> m_frozen;
 
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;
@@ -169,10 +173,10 @@ private:
 
     std::optional<Reading> m_reading;
 
-    DialogOnDemand<ReadingDialog> m_readingDialog;
-    DialogOnDemand<ProgressWindow> m_progressWindow;
-    DialogOnDemand<BookmarksDialog> m_bookmarksDialog;
-    DialogOnDemand<AboutBox> m_aboutBox;
+    OnDemand<ReadingDialog> m_readingDialog;
+    OnDemand<ProgressWindow> m_progressWindow;
+    OnDemand<BookmarksDialog> m_bookmarksDialog;
+    OnDemand<AboutBox> m_aboutBox;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<QPrinter> m_printer; // made at the first print: the print system is slow to load
 };
