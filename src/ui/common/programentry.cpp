@@ -2,6 +2,7 @@
 
 #include "common/commandguard.h"
 #include "common/displayfonts.h"
+#include "common/pictureprefetch.h"
 #include "common/programwindows.h"
 #include "main/mainwindow.h"
 #include "settings/settingsfile.h"
@@ -17,6 +18,8 @@ namespace zv::ui {
 
 int runProgram(int argc, char *argv[], bool quitWhenShown) {
     Application app(argc, argv);
+    // The background decodes on another core while the fonts are set up and the window is built.
+    const PicturePrefetch background(dataPath(QStringLiteral("image.jpg")));
     addDisplayFonts();
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

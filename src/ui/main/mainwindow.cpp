@@ -3,6 +3,7 @@
 #include "about/aboutbox.h"
 #include "catalogue/catalogueview.h"
 #include "common/commandguard.h"
+#include "common/pictureprefetch.h"
 #include "common/textpane.h"
 #include "dialogs/bookmarksdialog.h"
 #include "dialogs/progresswindow.h"
@@ -12,7 +13,6 @@
 #include "reading/readingview.h"
 #include "textlib/dataroot.h"
 #include "textlib/fileerror.h"
-#include "textlib/textfile.h"
 #include "toppanel.h"
 
 #include <QAction>
@@ -281,10 +281,10 @@ void MainWindow::buildMenus() {
 
 void MainWindow::loadBackground() {
     const QString path = dataPath(QStringLiteral("image.jpg"));
-    QPixmap background;
-    if (!background.loadFromData(readDataFile(path)))
+    QImage background = PicturePrefetch::load(path);
+    if (background.isNull())
         throw FileError::cannotOpen(path);
-    m_background->setPixmap(background);
+    m_background->setPixmap(QPixmap::fromImage(std::move(background))); // takes the pixels, no copy
 }
 
 MainWindow::View MainWindow::shownView() const {
