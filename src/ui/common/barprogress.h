@@ -2,13 +2,17 @@
 
 #include "reading/readingprogress.h"
 
+#include <QElapsedTimer>
+
 class QLabel;
 class QProgressBar;
 
 namespace zv::ui {
 
 // A reading's progress shown in a label and a bar. The reading runs on the UI thread without returning
-// to the event loop, so every change is painted at once.
+// to the event loop, so what it reports is painted at once — but at most once a frame: a reading
+// makes hundreds of steps, and a bar repainted at each (as QProgressBar does by itself) would cost
+// more than the reading.
 class BarProgress final : public ReadingProgress {
 public:
     enum class OnLabel { KeepPosition, ResetPosition };
@@ -21,11 +25,15 @@ public:
     void step() override;
 
 private:
-    void repaintNow();
+    // Shows the label and the bar as they now stand, unless they were painted less than a frame ago.
+    void showNow();
 
     QLabel &m_label;
     QProgressBar &m_bar;
     OnLabel m_onLabel;
+    int m_position = 0;
+    int m_maximum = 100;
+    QElapsedTimer m_sincePainted; // invalid until the first paint
 };
 
 } // namespace zv::ui
