@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace zv;
@@ -188,6 +189,20 @@ private slots:
         QVERIFY(!header.signPictureShown(TraitHeader::ZodiacPicture));
         QVERIFY(!header.signPictureShown(TraitHeader::YearPicture));
         QVERIFY(view.paneOfRoot(kZodiac)->document()->isEmpty()); // nothing of the first reading
+    }
+
+    // Reading after reading, the view holds no more documents than after the first: the blank documents
+    // of the panes a reading leaves empty, and of the panes it fills, go when the next one comes.
+    void readingsLeaveNoDocumentsBehind() {
+        makeReading(QStringLiteral("Все"), QStringLiteral("Иван"));
+        ReadingView &view = *window().readingView();
+        const qsizetype documentsAfterFirst = view.findChildren<QTextDocument *>().size();
+        for (int round = 0; round < 3; ++round) {
+            makeReading(QStringLiteral("Гороскоп Друидов"), QString());
+            makeReading(QStringLiteral("Все"), QStringLiteral("Иван"));
+            QCOMPARE(window().shownView(), MainWindow::View::Reading);
+            QCOMPARE(view.findChildren<QTextDocument *>().size(), documentsAfterFirst);
+        }
     }
 
     // A click on a section shows its heading line selected; the same node again does nothing; the

@@ -155,8 +155,10 @@ void ReadingView::showWorking() {
 void ReadingView::clearReading() {
     m_working = {};
     for (size_t i = 0; i < m_panes.size(); ++i) {
-        // A fresh document of the pane's own, so no shared reading text is touched.
-        m_panes[i]->setDocument(new QTextDocument(m_panes[i]));
+        // A blank document of the pane's own, so no shared reading text is touched. The pane makes it
+        // itself: a text edit deletes only the documents it made when it is given the next one, so a
+        // document made here would stay a child of the pane for good, ten more with every reading.
+        m_panes[i]->setDocument(nullptr);
         m_documents[i].reset();
         m_panes[i]->hide();
     }
