@@ -55,7 +55,7 @@ BENCHMARK(BM_DecodeIndexBytes)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadIndexIntoListOrder(benchmark::State &state) {
     for (auto _ : state) {
-        QStringList items = zv::sortedListItems(zv::decodeCp1251Lines(index10k()));
+        QStringList items = zv::listItemsOfIndex(index10k());
         benchmark::DoNotOptimize(items);
     }
 }
@@ -63,7 +63,7 @@ BENCHMARK(BM_LoadIndexIntoListOrder)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadSortedIndexIntoListOrder(benchmark::State &state) {
     for (auto _ : state) {
-        QStringList items = zv::sortedListItems(zv::decodeCp1251Lines(sortedIndex10k()));
+        QStringList items = zv::listItemsOfIndex(sortedIndex10k());
         benchmark::DoNotOptimize(items);
     }
 }

@@ -3,6 +3,8 @@
 // figure when other work competes for the cores; wall time is shown beside it.
 #pragma once
 
+#include "process/allocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,6 +65,7 @@ private:
 
 // Runs the benchmarks selected on the command line and prints the ratios after them.
 inline int runWithFloorRatios(int argc, char **argv, std::vector<FloorRatio> ratios) {
+    zv::keepFreedMemoryForReuse(); // as the programs measured do
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,6 +7,7 @@
 #include "common/programwindows.h"
 #include "dialogs/readingdialog.h"
 #include "main/mainwindow.h"
+#include "process/allocator.h"
 #include "reading/reading.h"
 
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    zv::keepFreedMemoryForReuse(); // as the program does
     zv::ui::Application app(argc, argv);
     zv::ui::addDisplayFonts();
     QTemporaryDir settings; // the user's own settings stay untouched

@@ -1,6 +1,7 @@
 // zvezdoslov-cli: the program's core for scripts and batch work.
 #include "cliio.h"
 #include "command.h"
+#include "process/allocator.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ int run(int argc, char *argv[]) {
 
 // Whatever fails is said in one line on standard error; the program never ends on an exception.
 int main(int argc, char *argv[]) {
+    zv::keepFreedMemoryForReuse();
     try {
         const int status = run(argc, argv);
         // Buffered output reaches the file only now: a full disk shows here at the latest.

@@ -111,7 +111,24 @@ private slots:
         QFETCH(QStringList, index);
         QFETCH(QStringList, items);
         QCOMPARE(sortedListItems(index), items);
+        QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)), items);
         QCOMPARE(listOrderByTheRule(index), items);
+    }
+
+    // Straight from the bytes, the lines are split as for every other index file.
+    void indexBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF") << QByteArray("b=b\nA=a\n");
+        QTest::newRow("CR LF, no final break") << QByteArray("b=b\r\nA=a");
+        QTest::newRow("a lone CR stays in its line") << QByteArray("b\r=b\r\nA=a\r\r\n");
+        QTest::newRow("blank lines") << QByteArray("\n\nb=b\n\n");
+        QTest::newRow("only a break") << QByteArray("\r\n");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("Windows-1251") << QByteArray("\xdf=\xff.rtf\r\n\xc0=\xe0.rtf\r\n"); // Я=я, А=а
+    }
+    void indexBytes() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(listItemsOfIndex(bytes), sortedListItems(decodeCp1251Lines(bytes)));
     }
 
     // Random indexes in random order, in list order already, and in reverse: always the rule's order.
@@ -121,6 +138,7 @@ private slots:
             const QStringList index = randomIndex(random, random.bounded(0, 60));
             const QStringList expected = listOrderByTheRule(index);
             QCOMPARE(sortedListItems(index), expected);
+            QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)), expected);
 
             // The same index written in list order, as the data generator writes it, and reversed.
             QStringList inOrder;

@@ -24,7 +24,7 @@ QStringList loadCatalogueItems(const QString &indexPath) {
     QByteArray bytes = readDataFile(path);
     Ordered &last = lastOrder[path];
     if (last.bytes != bytes || last.bytes.isNull()) {
-        last.items = sortedListItems(decodeCp1251Lines(bytes));
+        last.items = listItemsOfIndex(bytes);
         last.bytes = std::move(bytes);
         last.bytes.squeeze(); // a file is read in large chunks; only its bytes are kept
     }

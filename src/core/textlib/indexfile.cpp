@@ -1,8 +1,10 @@
 #include "indexfile.h"
 
+#include "fileio/cp1251.h"
 #include "textfile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -71,44 +73,51 @@ void writeListOrderKey(char16_t *out, QStringView name, QStringView filePart) {
     *letter = 0;
 }
 
-class ListOrderKeys {
-public:
-    explicit ListOrderKeys(const QStringList &indexLines) {
-        size_t characters = 0;
-        for (const QString &line : indexLines)
-            characters += size_t(line.size());
-        m_text.resize(characters * 2 + size_t(indexLines.size()) * 3);
-        m_ends.reserve(size_t(indexLines.size()));
-    }
-
-    void add(QStringView name, QStringView filePart) {
-        const size_t start = m_ends.empty() ? 0 : m_ends.back();
-        writeListOrderKey(m_text.data() + start, name, filePart);
-        m_ends.push_back(start + listOrderKeyLength(name, filePart));
-    }
-
-    std::u16string_view operator[](size_t line) const {
-        const size_t start = line == 0 ? 0 : m_ends[line - 1];
-        return std::u16string_view(m_text.data() + start, m_ends[line] - start);
-    }
-    size_t size() const { return m_ends.size(); }
-
-private:
-    std::vector<char16_t> m_text;
-    std::vector<size_t> m_ends;
-};
-
 // A line's name and file part (from its first "=" on), as splitIndexLine has them, without copies.
 struct IndexEntryView {
     QStringView name;
     QStringView filePart;
 };
 
-IndexEntryView viewOfIndexLine(const QString &line) {
+IndexEntryView viewOfIndexLine(QStringView line) {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
-    const QStringView view(line);
-    return eq < 0 ? IndexEntryView{view, QStringView()} : IndexEntryView{view.left(eq), view.mid(eq)};
+    return eq < 0 ? IndexEntryView{line, QStringView()} : IndexEntryView{line.left(eq), line.mid(eq)};
 }
+
+// The keys of a whole index in one buffer, each stored as big-endian bytes so that comparing two is
+// one memcmp, with no allocation per line.
+class ListOrderKeys {
+public:
+    explicit ListOrderKeys(const std::vector<IndexEntryView> &entries) {
+        size_t characters = 0;
+        for (const IndexEntryView &entry : entries)
+            characters += listOrderKeyLength(entry.name, entry.filePart);
+        m_bytes.resize(characters * 2);
+        m_ends.reserve(entries.size());
+        std::u16string key;
+        for (const IndexEntryView &entry : entries) {
+            key.resize(listOrderKeyLength(entry.name, entry.filePart));
+            writeListOrderKey(key.data(), entry.name, entry.filePart);
+            const size_t start = m_ends.empty() ? 0 : m_ends.back();
+            char *out = m_bytes.data() + start;
+            for (const char16_t c : key) {
+                *out++ = static_cast<char>(c >> 8);
+                *out++ = static_cast<char>(c & 0xff);
+            }
+            m_ends.push_back(start + 2 * key.size());
+        }
+    }
+
+    std::string_view operator[](size_t line) const {
+        const size_t start = line == 0 ? 0 : m_ends[line - 1];
+        return {m_bytes.data() + start, m_ends[line] - start};
+    }
+    size_t size() const { return m_ends.size(); }
+
+private:
+    std::vector<char> m_bytes; // compared as unsigned bytes by std::string_view
+    std::vector<size_t> m_ends;
+};
 
 // listItemText written once into a string of its final size.
 QString listItemOf(const IndexEntryView &entry) {
@@ -119,19 +128,14 @@ QString listItemOf(const IndexEntryView &entry) {
     return item;
 }
 
-} // namespace
-
-namespace {
-
 // The items of an index written in list order, as the generator writes every index: one pass that
 // keeps only the key of the line before. Nothing when a line is out of order.
-std::optional<QStringList> itemsOfIndexInOrder(const QStringList &indexLines) {
+std::optional<QStringList> itemsInOrder(const std::vector<IndexEntryView> &entries) {
     QStringList items;
-    items.reserve(indexLines.size());
+    items.reserve(qsizetype(entries.size()));
     std::u16string before;
     std::u16string key;
-    for (const QString &line : indexLines) {
-        const IndexEntryView entry = viewOfIndexLine(line);
+    for (const IndexEntryView &entry : entries) {
         key.resize(listOrderKeyLength(entry.name, entry.filePart));
         writeListOrderKey(key.data(), entry.name, entry.filePart);
         if (!items.isEmpty() && key < before)
@@ -143,28 +147,74 @@ std::optional<QStringList> itemsOfIndexInOrder(const QStringList &indexLines) {
     return items;
 }
 
+QStringList itemsInListOrder(const std::vector<IndexEntryView> &entries) {
+    if (std::optional<QStringList> items = itemsInOrder(entries))
+        return std::move(*items);
+    // A stable sort, so that of items equal but for case the one earlier in the index comes first. Each
+    // line carries the first bytes of its key, which settle most comparisons without reading the keys.
+    const ListOrderKeys keys(entries);
+    struct Line {
+        uint64_t prefix;
+        size_t index;
+    };
+    std::vector<Line> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string_view key = keys[i];
+        uint64_t prefix = 0;
+        for (size_t b = 0; b < sizeof prefix; ++b)
+            prefix = (prefix << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+        order[i] = {prefix, i};
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Line &a, const Line &b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : keys[a.index] < keys[b.index];
+    });
+    QStringList items;
+    items.reserve(qsizetype(entries.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[order[i].index] == keys[order[i - 1].index])
+            continue; // equal but for case to the item just kept
+        items << listItemOf(entries[order[i].index]);
+    }
+    return items;
+}
+
+// The lines of decoded index text as decodeCp1251Lines splits them (CR LF or LF; a final line break
+// adds no empty line), as views into the text.
+std::vector<IndexEntryView> entriesOfText(QStringView text) {
+    std::vector<IndexEntryView> entries;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const bool last = end < 0;
+        if (last) {
+            if (start == text.size() && start > 0)
+                break; // the text ended with a line break
+            end = text.size();
+        }
+        qsizetype lineEnd = end;
+        if (!last && lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r'))
+            --lineEnd;
+        entries.push_back(viewOfIndexLine(text.mid(start, lineEnd - start)));
+        start = end + 1;
+    }
+    return entries;
+}
+
 } // namespace
 
 QStringList sortedListItems(const QStringList &indexLines) {
-    if (std::optional<QStringList> items = itemsOfIndexInOrder(indexLines))
-        return std::move(*items);
-    // A stable sort, so that of items equal but for case the one earlier in the index comes first.
-    ListOrderKeys keys(indexLines);
-    for (const QString &line : indexLines) {
-        const IndexEntryView entry = viewOfIndexLine(line);
-        keys.add(entry.name, entry.filePart);
-    }
-    std::vector<size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    QStringList items;
-    items.reserve(indexLines.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[order[i]] == keys[order[i - 1]])
-            continue; // equal but for case to the item just kept
-        items << listItemOf(viewOfIndexLine(indexLines[qsizetype(order[i])]));
-    }
-    return items;
+    std::vector<IndexEntryView> entries;
+    entries.reserve(size_t(indexLines.size()));
+    for (const QString &line : indexLines)
+        entries.push_back(viewOfIndexLine(line));
+    return itemsInListOrder(entries);
+}
+
+QStringList listItemsOfIndex(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return {};
+    const QString text = decodeCp1251(bytes);
+    return itemsInListOrder(entriesOfText(text));
 }
 
 QString fileBaseOfItem(const QString &item) {

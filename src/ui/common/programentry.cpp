@@ -5,6 +5,7 @@
 #include "common/pictureprefetch.h"
 #include "common/programwindows.h"
 #include "main/mainwindow.h"
+#include "process/allocator.h"
 #include "settings/settingsfile.h"
 #include "textlib/dataroot.h"
 #include "textlib/fileerror.h"
@@ -17,6 +18,7 @@
 namespace zv::ui {
 
 int runProgram(int argc, char *argv[], bool quitWhenShown) {
+    keepFreedMemoryForReuse();
     Application app(argc, argv);
     // The background decodes on another core while the fonts are set up and the window is built.
     const PicturePrefetch background(dataPath(QStringLiteral("image.jpg")));
