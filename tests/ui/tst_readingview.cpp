@@ -301,6 +301,8 @@ private slots:
         QCOMPARE(window().shownView(), MainWindow::View::Reading);
         QCOMPARE(rootsOf(*view.tree()), roots);
         QCOMPARE(view.tree()->currentItem()->text(0), selected);
+        view.selectNodeAt(0); // the Zodiac part, rebuilt too
+        QCOMPARE(shownPane(view), view.paneOfRoot(kZodiac));
         const QTextBlock first = view.paneOfRoot(kZodiac)->document()->firstBlock();
         QCOMPARE(first.begin().fragment().charFormat().fontPointSize(), 20.0);
     }

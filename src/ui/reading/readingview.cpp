@@ -71,6 +71,9 @@ ReadingView::ReadingView(QWidget *parent)
         pane->hide();
         stack->addWidget(pane, 0, 0);
         m_panes[size_t(i)] = pane;
+        // Owned here and kept for every reading: a text edit deletes only the documents it made
+        // itself when it is given another, so a blank made per reading would stay behind.
+        m_blanks[size_t(i)] = new QTextDocument(this);
     }
     m_splitter->addWidget(paneArea);
     m_splitter->setStretchFactor(1, 1);
@@ -155,10 +158,7 @@ void ReadingView::showWorking() {
 void ReadingView::clearReading() {
     m_working = {};
     for (size_t i = 0; i < m_panes.size(); ++i) {
-        // A blank document of the pane's own, so no shared reading text is touched. The pane makes it
-        // itself: a text edit deletes only the documents it made when it is given the next one, so a
-        // document made here would stay a child of the pane for good, ten more with every reading.
-        m_panes[i]->setDocument(nullptr);
+        m_panes[i]->setDocument(m_blanks[i]);
         m_documents[i].reset();
         m_panes[i]->hide();
     }
@@ -176,10 +176,33 @@ void ReadingView::setPartDocument(const QString &rootText, std::shared_ptr<QText
     TextPane *pane = paneOfRoot(rootText);
     if (!pane || !document)
         return;
-    const auto slot = size_t(std::find(m_panes.begin(), m_panes.end(), pane) - m_panes.begin());
-    pane->setDocument(document.get());
-    m_documents[slot] = std::move(document); // after the pane let go of the old one
+    const size_t slot = slotOf(pane);
+    if (m_documents[slot] && pane->document() == m_documents[slot].get())
+        pane->setDocument(m_blanks[slot]); // lets go of the old document before it goes
+    m_documents[slot] = std::move(document);
+    if (!pane->isHidden())
+        giveDocument(slot);
+}
+
+size_t ReadingView::slotOf(const TextPane *pane) const {
+    return size_t(std::find(m_panes.begin(), m_panes.end(), pane) - m_panes.begin());
+}
+
+void ReadingView::giveDocument(size_t slot) {
+    QTextDocument *document = m_documents[slot] ? m_documents[slot].get() : m_blanks[slot];
+    TextPane *pane = m_panes[slot];
+    if (pane->document() == document)
+        return;
+    pane->setDocument(document);
     pane->moveCursor(QTextCursor::Start);
+}
+
+void ReadingView::showOnly(TextPane *pane) {
+    for (size_t slot = 0; slot < m_panes.size(); ++slot) {
+        if (m_panes[slot] == pane)
+            giveDocument(slot);
+        m_panes[slot]->setVisible(m_panes[slot] == pane);
+    }
 }
 
 void ReadingView::setTree(const std::vector<TreeNode> &nodes) {
@@ -200,8 +223,7 @@ void ReadingView::setTree(const std::vector<TreeNode> &nodes) {
 }
 
 void ReadingView::showPaneAlone(TextPane *pane) {
-    for (TextPane *other : m_panes)
-        other->setVisible(other == pane);
+    showOnly(pane);
     emit shownPaneChanged();
 }
 
@@ -229,8 +251,7 @@ ReadingView::PaneChoice ReadingView::showPaneOf(QTreeWidgetItem *item) {
     TextPane *pane = paneOfRoot(rootOf(item)->text(0));
     if (!pane || pane == m_shownPane)
         return {pane, false};
-    for (TextPane *other : m_panes)
-        other->setVisible(other == pane);
+    showOnly(pane);
     m_shownPane = pane;
     emit shownPaneChanged();
     return {pane, true};

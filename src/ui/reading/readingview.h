@@ -74,6 +74,9 @@ private:
         bool switched = false;
     };
     PaneChoice showPaneOf(QTreeWidgetItem *item);
+    void showOnly(TextPane *pane);
+    void giveDocument(size_t slot);
+    size_t slotOf(const TextPane *pane) const;
     void goToSection(QTreeWidgetItem *item, TextPane *pane);
     void selectionChanged();
     void nodeClicked(QTreeWidgetItem *item);
@@ -83,7 +86,10 @@ private:
     QSplitter *m_splitter;
     QTreeWidget *m_tree;
     std::array<TextPane *, kPanes> m_panes{}; // the horoscope systems in reading order, the name, the fortune
+    // The reading's document of each pane, given to the pane when it shows: laying out the texts of
+    // hidden panes was most of the cost of presenting a reading. Until then the pane holds its blank.
     std::array<std::shared_ptr<QTextDocument>, kPanes> m_documents{};
+    std::array<QTextDocument *, kPanes> m_blanks{};
     std::vector<QTreeWidgetItem *> m_nodes;
     TextPane *m_shownPane = nullptr;          // the pane the tree showed last
     QTreeWidgetItem *m_lastSection = nullptr; // the section the tree went to last
