@@ -11,6 +11,7 @@
 #include "dialogs/readingdialog.h"
 #include "document/wholereading.h"
 #include "main/mainwindow.h"
+#include "process/allocator.h"
 #include "reading/reading.h"
 #include "statictext.h"
 #include "textlib/dataroot.h"
@@ -182,6 +183,7 @@ QString describe(const zv::ReadingRequest &request) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    zv::keepFreedMemoryForReuse(); // as the programs do
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr, "usage: soak_reading [--count N (more than %d)] [--seed S] [--gui]\n", kWarmUpReadings);
