@@ -148,6 +148,20 @@ private slots:
                                           << "Любовь" << false;
         QTest::newRow("heading keeps #") << "Цвет"
                                          << "Цв#ет" << false;
+        QTest::newRow("Ё and Latin capitals") << "ЁЛКА Zodiac"
+                                              << "ёлка zodiac" << true;
+        QTest::newRow("letters beyond Russian and ASCII")
+            << "ÉTÉ İ Straße" << QString::fromUtf8("été i̇ straße") << true;
+    }
+    // A slot changed after it was matched is matched by its new text, not by the key of the old one.
+    void changedSlotMatchesAnew() {
+        HeadingList list;
+        list.slot(0) = QStringLiteral("Любовь");
+        list.setCount(1);
+        QCOMPARE(matchHeading(QStringLiteral("Брак"), list, 0, TextForm::Reading).slot, -1);
+        list.slot(0) = QStringLiteral("Брак");
+        QCOMPARE(matchHeading(QStringLiteral("Брак"), list, 0, TextForm::Reading).slot, 0);
+        QCOMPARE(matchHeading(QStringLiteral("Брак"), list, 0, TextForm::Reading).slot, -1); // used now
     }
     void keys() {
         QFETCH(QString, line);

@@ -23,15 +23,33 @@ bool isDroppedFromKey(QChar c) {
     }
 }
 
+// Lower case of the letters headings are written in, one character each; 0 for any other character.
+char16_t lowerOfCommonLetter(char16_t u) {
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    if (u >= u'А' && u <= u'Я')
+        return char16_t(u + 32);
+    if (u == u'Ё')
+        return u'ё';
+    return (u >= u'а' && u <= u'я') || u == u'ё' ? u : 0;
+}
+
 QString keyOf(const QString &text, bool keepLineBreaks) {
-    QString key;
-    key.reserve(text.size());
+    // Written in one pass into a string of the text's size; any other letter is left to toLower().
+    QString key(text.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(key.data());
+    char16_t *out = begin;
+    bool onlyCommonLetters = true;
     for (QChar c : text) {
         const bool keep = keepLineBreaks && (c == QLatin1Char('\n') || c == QLatin1Char('#'));
-        if (keep || !isDroppedFromKey(c))
-            key += c;
+        if (!keep && isDroppedFromKey(c))
+            continue;
+        const char16_t lower = lowerOfCommonLetter(c.unicode());
+        onlyCommonLetters = onlyCommonLetters && lower != 0;
+        *out++ = lower != 0 ? lower : c.unicode();
     }
-    return key.toLower();
+    key.truncate(out - begin);
+    return onlyCommonLetters ? key : key.toLower();
 }
 
 QString firstLineOf(const QStringList &lines) {
@@ -43,6 +61,16 @@ QString firstLineOf(const QStringList &lines) {
 }
 
 } // namespace
+
+const QString &HeadingList::slotKeyAt(int index) const {
+    const auto i = size_t(index);
+    // A slot changed in any way no longer shares its characters with the copy kept beside its key.
+    if (!m_keySources[i].isSharedWith(m_slots[i]) || m_keySources[i].size() != m_slots[i].size()) {
+        m_keys[i] = keyOf(m_slots[i], true);
+        m_keySources[i] = m_slots[i];
+    }
+    return m_keys[i];
+}
 
 void HeadingList::clear() {
     for (QString &s : m_slots)
@@ -121,7 +149,7 @@ HeadingMatch matchHeading(const QString &line, HeadingList &list, int lastSlot, 
     for (int slot = 0; slot <= last; ++slot) {
         if (list.slot(slot) == HeadingList::usedMark())
             continue;
-        const QString candidate = slotKey(list.slot(slot));
+        const QString &candidate = list.slotKeyAt(slot);
         if (candidate.size() > key.size())
             continue;
         if (candidate == key) {

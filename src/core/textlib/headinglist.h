@@ -28,9 +28,15 @@ public:
     void markUsed(int index) { m_slots[size_t(index)] = usedMark(); }
     static QString usedMark() { return QStringLiteral("*#*"); }
 
+    // The slot's key (slotKey), made again only when the slot has changed since: every line of a text
+    // is matched against every slot.
+    const QString &slotKeyAt(int index) const;
+
 private:
     std::array<QString, kSlots> m_slots;
     int m_count = 0;
+    mutable std::array<QString, kSlots> m_keys;
+    mutable std::array<QString, kSlots> m_keySources; // the slot each key was made from
 };
 
 // Fills the list for one text and returns its count. Kinds Zodiac and Chinese read their headings
