@@ -7,13 +7,14 @@
 namespace zv::ui {
 namespace {
 
-// Items carry their file part out of view; a screen reader speaks the name alone.
+// Items carry their file part out of view, behind their padding: the list shows and a screen reader
+// speaks the name alone, which also spares laying out and eliding the padding of every row painted.
 class ItemModel final : public QStringListModel {
 public:
     using QStringListModel::QStringListModel;
     QVariant data(const QModelIndex &index, int role) const override {
-        if (role == Qt::AccessibleTextRole)
-            return itemName(QStringListModel::data(index, Qt::DisplayRole).toString());
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return itemName(QStringListModel::data(index, Qt::EditRole).toString());
         return QStringListModel::data(index, role);
     }
 };
@@ -38,7 +39,7 @@ void ItemList::setItems(const QStringList &items) {
 
 int ItemList::count() const { return m_model->rowCount(); }
 
-QString ItemList::itemText(int row) const { return m_model->data(m_model->index(row)).toString(); }
+QString ItemList::itemText(int row) const { return m_model->data(m_model->index(row), Qt::EditRole).toString(); }
 
 int ItemList::selectedRow() const {
     const QModelIndex current = currentIndex();
