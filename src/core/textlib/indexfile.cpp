@@ -80,7 +80,7 @@ struct IndexEntryView {
 };
 
 IndexEntryView viewOfIndexLine(QStringView line) {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = line.indexOf(QChar(u'='));
     return eq < 0 ? IndexEntryView{line, QStringView()} : IndexEntryView{line.left(eq), line.mid(eq)};
 }
 
@@ -184,7 +184,7 @@ std::vector<IndexEntryView> entriesOfText(QStringView text) {
     std::vector<IndexEntryView> entries;
     qsizetype start = 0;
     while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        qsizetype end = text.indexOf(QChar(u'\n'), start);
         const bool last = end < 0;
         if (last) {
             if (start == text.size() && start > 0)
