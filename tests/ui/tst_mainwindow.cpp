@@ -3,6 +3,7 @@
 #include "about/aboutbox.h"
 #include "catalogue/catalogueview.h"
 #include "common/programwindows.h"
+#include "common/stretchedpicture.h"
 #include "common/textpane.h"
 #include "dialogs/bookmarksdialog.h"
 #include "help/helpwindow.h"
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(button(window, "readingButton")->geometry(), QRect(16, 25, 120, 88));
         QCOMPARE(button(window, "zodiacButton")->text(), QStringLiteral("Гороскоп  &Зодиака"));
         QCOMPARE(button(window, "namesButton")->text(), QStringLiteral("Тайна &Имени"));
-        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("background"))->pixmap().isNull());
+        QVERIFY(!window.findChild<StretchedPicture *>(QStringLiteral("background"))->picture().isNull());
         QVERIFY(action(window, "lookAction6")->isChecked());
     }
 

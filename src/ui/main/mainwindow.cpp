@@ -4,6 +4,7 @@
 #include "catalogue/catalogueview.h"
 #include "common/commandguard.h"
 #include "common/pictureprefetch.h"
+#include "common/stretchedpicture.h"
 #include "common/textpane.h"
 #include "dialogs/bookmarksdialog.h"
 #include "dialogs/progresswindow.h"
@@ -19,7 +20,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -70,7 +70,7 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
     // What can fail comes first, in this order. The look is given to the application before any
     // widget exists: each widget is then styled once, when first shown, instead of the whole tree
     // being restyled after it was built.
-    m_background = new QLabel(this);
+    m_background = new StretchedPicture(this);
     loadBackground();
     const Settings settings = loadSettings();
 
@@ -84,8 +84,6 @@ MainWindow::MainWindow(const QString &settingsDirectory, QWidget *parent)
     m_views = new QStackedWidget(central);
     m_views->setObjectName(QStringLiteral("views"));
     m_background->setObjectName(QStringLiteral("background"));
-    m_background->setScaledContents(true);
-    m_background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Made in the stack: moving a built view into it would restyle the whole view once more.
     m_background->setParent(m_views);
     addView(m_background);
@@ -284,7 +282,7 @@ void MainWindow::loadBackground() {
     QImage background = PicturePrefetch::load(path);
     if (background.isNull())
         throw FileError::cannotOpen(path);
-    m_background->setPixmap(QPixmap::fromImage(std::move(background))); // takes the pixels, no copy
+    m_background->setPicture(QPixmap::fromImage(std::move(background))); // takes the pixels, no copy
 }
 
 MainWindow::View MainWindow::shownView() const {

@@ -15,7 +15,6 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
 class QMenu;
 class QPrinter;
 class QStackedWidget;
@@ -30,6 +29,7 @@ class HelpWindow;
 class ProgressWindow;
 class ReadingDialog;
 class ReadingView;
+class StretchedPicture;
 class TextPane;
 class TopPanel;
 
@@ -156,7 +156,7 @@ private:
 
     TopPanel *m_topPanel = nullptr;
     QStackedWidget *m_views = nullptr;
-    QLabel *m_background = nullptr;
+    StretchedPicture *m_background = nullptr;
     OnDemand<CatalogueView> m_catalogue;
     OnDemand<ReadingView> m_readingView;
     OnDemand<FrozenReadingPanel> m_frozen;
