@@ -2,6 +2,7 @@
 
 #include "about/aboutbox.h"
 #include "catalogue/catalogueview.h"
+#include "common/pictureprefetch.h"
 #include "common/programwindows.h"
 #include "common/stretchedpicture.h"
 #include "common/textpane.h"
@@ -34,6 +35,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <optional>
 
 using namespace zv;
 using namespace zv::ui;
@@ -71,6 +73,40 @@ private slots:
         QCOMPARE(button(window, "namesButton")->text(), QStringLiteral("Тайна &Имени"));
         QVERIFY(!window.findChild<StretchedPicture *>(QStringLiteral("background"))->picture().isNull());
         QVERIFY(action(window, "lookAction6")->isChecked());
+    }
+
+    // A background picture that is missing or no picture stops the window's creation with the file's
+    // name, whether it was decoded ahead on the worker or is read when the window is made.
+    void backgroundThatCannotBeLoaded_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<bool>("prefetched");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("missing, prefetched") << QByteArray() << true;
+        QTest::newRow("no picture") << QByteArray("not a JPEG") << false;
+        QTest::newRow("no picture, prefetched") << QByteArray("not a JPEG") << true;
+    }
+    void backgroundThatCannotBeLoaded() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, prefetched);
+        QTemporaryDir tree;
+        const QString path = tree.filePath(QStringLiteral("image.jpg"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        setDataRoot(tree.path() + QLatin1Char('/'));
+        std::optional<PicturePrefetch> prefetch;
+        if (prefetched)
+            prefetch.emplace(path);
+        QString message;
+        try {
+            MainWindow window(m_settings.path());
+        } catch (const FileError &error) {
+            message = error.message();
+        }
+        uitest::useBuiltDataTree();
+        QCOMPARE(message, QStringLiteral("Cannot open file ") + path);
     }
 
     // Widening by 100 px: first row +20, second row +16, reading button moved 20 px right; a change
