@@ -49,8 +49,17 @@ QString decodeCp1251(QByteArrayView bytes) {
     const auto &table = characterOfByte();
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes)
-        *out++ = table[static_cast<unsigned char>(byte)];
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = in + bytes.size();
+    // Four bytes a turn: the loop's own counting and branching cost as much as a byte's lookup.
+    for (; end - in >= 4; in += 4, out += 4) {
+        out[0] = table[in[0]];
+        out[1] = table[in[1]];
+        out[2] = table[in[2]];
+        out[3] = table[in[3]];
+    }
+    for (; in != end; ++in)
+        *out++ = table[*in];
     return text;
 }
 

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -33,35 +32,6 @@ QStringList readIndexLines(const QString &path) { return readCp1251Lines(path); 
 
 namespace {
 
-// The list order keys of a whole index in one buffer, with no allocation per line. The order of a
-// Russian list, case ignored: letters by the alphabet with ё right after е, the difference between е
-// and ё counting only when the letters are otherwise equal. So a key is the folded text with ё read
-// as е, a 0, then one mark per character (2 for ё, 1 for any other) that settles the ties. The folded
-// text is the name, a 0 (below any letter) and the file part: items differ exactly when their names
-// or file parts do, and order as the pair does, since the padding between them is the same in every
-// item. Equal keys mean equal folded texts, so keys also find the items equal but for case.
-// Writes the key of one line at `out`, which has room for listOrderKeyLength of it.
-size_t listOrderKeyLength(QStringView name, QStringView filePart) {
-    return 2 * size_t(name.size() + filePart.size()) + 3;
-}
-
-void writeListOrderKey(char16_t *out, QStringView name, QStringView filePart) {
-    char16_t *letter = out;
-    char16_t *mark = out + size_t(name.size() + filePart.size()) + 2;
-    const auto append = [&](QStringView part) {
-        for (QChar c : part) {
-            const char16_t folded = foldCase(c.unicode());
-            *letter++ = folded == u'ё' ? u'е' : folded;
-            *mark++ = folded == u'ё' ? 2 : 1;
-        }
-    };
-    append(name);
-    *letter++ = 0;
-    *mark++ = 1;
-    append(filePart);
-    *letter = 0;
-}
-
 // A line's name and file part (from its first "=" on), as splitIndexLine has them, without copies.
 struct IndexEntryView {
     QStringView name;
@@ -73,65 +43,106 @@ IndexEntryView viewOfIndexLine(QStringView line) {
     return eq < 0 ? IndexEntryView{line, QStringView()} : IndexEntryView{line.left(eq), line.mid(eq)};
 }
 
-// The keys of a whole index in one buffer, each stored as big-endian bytes so that comparing two is
-// one memcmp, with no allocation per line.
-class ListOrderKeys {
+// The order of a Russian list, case ignored: letters by the alphabet with ё right after е, the
+// difference between е and ё counting only when the letters are otherwise equal. Each item has a
+// key, read here character by character and never written out: the folded text with ё read as е,
+// then one mark per character (2 for ё, 1 for any other) that settles the ties. The folded text is
+// the name, a 0 (below any letter), the file part and a closing 0: items differ exactly when their
+// names or file parts do, and order as the pair does, since the padding between them is the same in
+// every item. Equal keys mean equal folded texts, so keys also find the items equal but for case.
+class ListOrderKey {
 public:
-    explicit ListOrderKeys(const std::vector<IndexEntryView> &entries) {
-        size_t characters = 0;
-        for (const IndexEntryView &entry : entries)
-            characters += listOrderKeyLength(entry.name, entry.filePart);
-        m_bytes.resize(characters * 2);
-        m_ends.reserve(entries.size());
-        std::u16string key;
-        for (const IndexEntryView &entry : entries) {
-            key.resize(listOrderKeyLength(entry.name, entry.filePart));
-            writeListOrderKey(key.data(), entry.name, entry.filePart);
-            const size_t start = m_ends.empty() ? 0 : m_ends.back();
-            char *out = m_bytes.data() + start;
-            for (const char16_t c : key) {
-                *out++ = static_cast<char>(c >> 8);
-                *out++ = static_cast<char>(c & 0xff);
-            }
-            m_ends.push_back(start + 2 * key.size());
-        }
-    }
+    explicit ListOrderKey(const IndexEntryView &entry)
+        : m_name(entry.name), m_filePart(entry.filePart), m_letters(entry.name.size() + entry.filePart.size() + 2) {}
 
-    std::string_view operator[](size_t line) const {
-        const size_t start = line == 0 ? 0 : m_ends[line - 1];
-        return {m_bytes.data() + start, m_ends[line] - start};
+    qsizetype size() const { return 2 * m_letters - 1; }
+
+    char16_t operator[](qsizetype i) const {
+        if (i < m_letters) {
+            const char16_t c = characterAt(i);
+            return c == 0 ? 0 : nameKeyChar(c);
+        }
+        const qsizetype at = i - m_letters; // the mark of character `at`; a separator's is 1
+        return foldCase(characterAt(at)) == u'ё' ? 2 : 1;
     }
-    size_t size() const { return m_ends.size(); }
 
 private:
-    std::vector<char> m_bytes; // compared as unsigned bytes by std::string_view
-    std::vector<size_t> m_ends;
+    // The name, a 0, the file part and a 0.
+    char16_t characterAt(qsizetype i) const {
+        if (i < m_name.size())
+            return m_name[i].unicode();
+        i -= m_name.size() + 1;
+        return i >= 0 && i < m_filePart.size() ? m_filePart[i].unicode() : 0;
+    }
+
+    QStringView m_name;
+    QStringView m_filePart;
+    qsizetype m_letters;
 };
+
+// Negative, zero or positive as `a` comes before, with or after `b` in list order. Neighbours in a
+// list mostly differ in their first letters, so this reads a few characters where writing whole keys
+// would read every one.
+int compareListOrder(const IndexEntryView &a, const IndexEntryView &b) {
+    // The names' common length is where the keys are the names' letters; most comparisons end there.
+    const qsizetype names = std::min(a.name.size(), b.name.size());
+    for (qsizetype i = 0; i < names; ++i) {
+        const char16_t x = nameKeyChar(a.name[i].unicode());
+        const char16_t y = nameKeyChar(b.name[i].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    const ListOrderKey keyA(a);
+    const ListOrderKey keyB(b);
+    const qsizetype common = std::min(keyA.size(), keyB.size());
+    for (qsizetype i = names; i < common; ++i) {
+        const char16_t x = keyA[i];
+        const char16_t y = keyB[i];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return keyA.size() < keyB.size() ? -1 : keyA.size() > keyB.size() ? 1 : 0;
+}
+
+// The first four characters of a key in one number, compared as the keys would be: it settles most
+// comparisons of a sort without reading the keys.
+uint64_t prefixOfKey(const IndexEntryView &entry) {
+    const ListOrderKey key(entry);
+    uint64_t prefix = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < key.size() ? key[i] : 0u);
+    return prefix;
+}
 
 // listItemText written once into a string of its final size.
 QString listItemOf(const IndexEntryView &entry) {
+    static const QString padding(kItemPadding, QLatin1Char(' '));
     QString item(entry.name.size() + kItemPadding + entry.filePart.size(), Qt::Uninitialized);
-    QChar *out = std::copy(entry.name.begin(), entry.name.end(), item.data());
-    out = std::fill_n(out, kItemPadding, QLatin1Char(' '));
-    std::copy(entry.filePart.begin(), entry.filePart.end(), out);
+    char16_t *out = reinterpret_cast<char16_t *>(item.data());
+    const auto append = [&out](QStringView part) {
+        std::memcpy(out, part.utf16(), size_t(part.size()) * sizeof(char16_t));
+        out += part.size();
+    };
+    append(entry.name);
+    append(padding);
+    append(entry.filePart);
     return item;
 }
 
 // The items of an index written in list order, as the generator writes every index: one pass that
-// keeps only the key of the line before. Nothing when a line is out of order.
+// compares each line with the one before. Nothing when a line is out of order.
 std::optional<QStringList> itemsInOrder(const std::vector<IndexEntryView> &entries) {
     QStringList items;
     items.reserve(qsizetype(entries.size()));
-    std::u16string before;
-    std::u16string key;
-    for (const IndexEntryView &entry : entries) {
-        key.resize(listOrderKeyLength(entry.name, entry.filePart));
-        writeListOrderKey(key.data(), entry.name, entry.filePart);
-        if (!items.isEmpty() && key < before)
-            return std::nullopt;
-        if (items.isEmpty() || key != before) // else equal but for case to the item just kept
-            items << listItemOf(entry);
-        before.swap(key);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            const int order = compareListOrder(entries[i - 1], entries[i]);
+            if (order > 0)
+                return std::nullopt;
+            if (order == 0)
+                continue; // equal but for case to the item just kept
+        }
+        items << listItemOf(entries[i]);
     }
     return items;
 }
@@ -139,28 +150,22 @@ std::optional<QStringList> itemsInOrder(const std::vector<IndexEntryView> &entri
 QStringList itemsInListOrder(const std::vector<IndexEntryView> &entries) {
     if (std::optional<QStringList> items = itemsInOrder(entries))
         return std::move(*items);
-    // A stable sort, so that of items equal but for case the one earlier in the index comes first. Each
-    // line carries the first bytes of its key, which settle most comparisons without reading the keys.
-    const ListOrderKeys keys(entries);
+    // A stable sort, so that of items equal but for case the one earlier in the index comes first.
     struct Line {
         uint64_t prefix;
         size_t index;
     };
-    std::vector<Line> order(keys.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const std::string_view key = keys[i];
-        uint64_t prefix = 0;
-        for (size_t b = 0; b < sizeof prefix; ++b)
-            prefix = (prefix << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
-        order[i] = {prefix, i};
-    }
+    std::vector<Line> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = {prefixOfKey(entries[i]), i};
     std::stable_sort(order.begin(), order.end(), [&](const Line &a, const Line &b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : keys[a.index] < keys[b.index];
+        return a.prefix != b.prefix ? a.prefix < b.prefix : compareListOrder(entries[a.index], entries[b.index]) < 0;
     });
     QStringList items;
     items.reserve(qsizetype(entries.size()));
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[order[i].index] == keys[order[i - 1].index])
+        if (i > 0 && order[i].prefix == order[i - 1].prefix &&
+            compareListOrder(entries[order[i].index], entries[order[i - 1].index]) == 0)
             continue; // equal but for case to the item just kept
         items << listItemOf(entries[order[i].index]);
     }
@@ -168,23 +173,26 @@ QStringList itemsInListOrder(const std::vector<IndexEntryView> &entries) {
 }
 
 // The lines of decoded index text as decodeCp1251Lines splits them (CR LF or LF; a final line break
-// adds no empty line), as views into the text.
+// adds no empty line), as views into the text, each split at its first "=" in the same pass.
 std::vector<IndexEntryView> entriesOfText(QStringView text) {
     std::vector<IndexEntryView> entries;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(QChar(u'\n'), start);
-        const bool last = end < 0;
-        if (last) {
-            if (start == text.size() && start > 0)
-                break; // the text ended with a line break
-            end = text.size();
-        }
-        qsizetype lineEnd = end;
-        if (!last && lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r'))
-            --lineEnd;
-        entries.push_back(viewOfIndexLine(text.mid(start, lineEnd - start)));
-        start = end + 1;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *line = begin;
+    while (true) {
+        const char16_t *c = std::find(line, end, u'\n');
+        const char16_t *eq = std::find(line, c, u'=');
+        if (eq == c)
+            eq = nullptr;
+        if (c == end && line == end && line != begin)
+            break; // the text ended with a line break
+        const char16_t *lineEnd = c != end && c != line && c[-1] == u'\r' ? c - 1 : c;
+        const QStringView name(line, (eq ? eq : lineEnd) - line);
+        const QStringView filePart = eq ? QStringView(eq, lineEnd - eq) : QStringView();
+        entries.push_back({name, filePart});
+        if (c == end)
+            break;
+        line = c + 1;
     }
     return entries;
 }
