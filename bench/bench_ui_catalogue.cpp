@@ -84,7 +84,8 @@ static void BM_OpenListCatalogue(benchmark::State &state) {
 BENCHMARK(BM_OpenListCatalogue)->Unit(benchmark::kMillisecond);
 
 // The same with an index that changed since the last opening, so that it is put into list order anew:
-// two versions of it (the second with its lines reversed) take turns.
+// three versions of it (the lines reversed, then rotated by half) take turns, so that neither list of
+// the view still holds the items of the version opened.
 static void BM_OpenChangedListCatalogue(benchmark::State &state) {
     QTemporaryDir settings;
     treeDir();
@@ -92,7 +93,9 @@ static void BM_OpenChangedListCatalogue(benchmark::State &state) {
     const QByteArray original = zv::readDataFile(path);
     QStringList lines = zv::decodeCp1251Lines(original);
     std::reverse(lines.begin(), lines.end());
-    const QByteArray versions[] = {zv::encodeCp1251Lines(lines), original};
+    QStringList rotated = lines;
+    std::rotate(rotated.begin(), rotated.begin() + rotated.size() / 2, rotated.end());
+    const QByteArray versions[] = {zv::encodeCp1251Lines(lines), zv::encodeCp1251Lines(rotated), original};
     zv::ui::Program program = zv::ui::startProgram(settings.path());
     zv::ui::MainWindow &window = *program.window;
     window.show();
@@ -102,7 +105,7 @@ static void BM_OpenChangedListCatalogue(benchmark::State &state) {
         state.PauseTiming();
         QFile index(path);
         index.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        index.write(versions[turn++ % 2]);
+        index.write(versions[turn++ % 3]);
         index.close();
         state.ResumeTiming();
         window.openCatalogue(zv::System::Maja);

@@ -1,5 +1,7 @@
 #include "itemlist.h"
 
+#include "itemnamedelegate.h"
+
 #include "core/textlib/indexfile.h"
 #include "core/textlib/namekey.h"
 
@@ -25,6 +27,7 @@ public:
 ItemList::ItemList(const QString &objectName, QWidget *parent) : QListView(parent), m_model(new ItemModel(this)) {
     setObjectName(objectName);
     setModel(m_model);
+    setItemDelegate(new ItemNameDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -37,6 +40,8 @@ void ItemList::setItems(const QStringList &items) {
     clearSelection();
     setCurrentIndex(QModelIndex());
 }
+
+bool ItemList::holds(const QStringList &items) const { return m_model->stringList() == items; }
 
 int ItemList::count() const { return m_model->rowCount(); }
 

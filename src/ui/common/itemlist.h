@@ -16,6 +16,8 @@ public:
 
     // Replaces every item; nothing is selected afterwards.
     void setItems(const QStringList &items);
+    // Whether the list shows exactly these items.
+    bool holds(const QStringList &items) const;
     int count() const;
     QString itemText(int row) const;
 
