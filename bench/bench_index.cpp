@@ -3,6 +3,7 @@
 #include "floorratio.h"
 
 #include "core/textlib/indexfile.h"
+#include "core/textlib/listitems.h"
 #include "core/textlib/textfile.h"
 
 #include <QStringDecoder>
@@ -55,7 +56,7 @@ BENCHMARK(BM_DecodeIndexBytes)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadIndexIntoListOrder(benchmark::State &state) {
     for (auto _ : state) {
-        QStringList items = zv::listItemsOfIndex(index10k());
+        zv::ListItems items = zv::listItemsOfIndex(index10k());
         benchmark::DoNotOptimize(items);
     }
 }
@@ -63,7 +64,7 @@ BENCHMARK(BM_LoadIndexIntoListOrder)->Unit(benchmark::kMicrosecond);
 
 static void BM_LoadSortedIndexIntoListOrder(benchmark::State &state) {
     for (auto _ : state) {
-        QStringList items = zv::listItemsOfIndex(sortedIndex10k());
+        zv::ListItems items = zv::listItemsOfIndex(sortedIndex10k());
         benchmark::DoNotOptimize(items);
     }
 }

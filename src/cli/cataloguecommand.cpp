@@ -34,17 +34,17 @@ QString documentJson(const QTextDocument &document, int kind, const QString &dat
 
 // The base name of the entry the user named: its name as the list shows it (е and ё taken for one
 // another when no name is spelt exactly so), or its file's base name.
-QString findEntryBase(const QStringList &items, const QString &entry) {
-    for (const QString &item : items) {
-        if (itemName(item) == entry)
-            return fileBaseOfItem(item);
+QString findEntryBase(const ListItems &items, const QString &entry) {
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (items.name(row) == entry)
+            return fileBaseOfItem(items.text(row));
     }
-    for (const QString &item : items) {
-        if (sameName(itemName(item), entry))
-            return fileBaseOfItem(item);
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (sameName(items.name(row), entry))
+            return fileBaseOfItem(items.text(row));
     }
-    for (const QString &item : items) {
-        if (fileBaseOfItem(item) == entry)
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (fileBaseOfItem(items.text(row)) == entry)
             return entry;
     }
     return {};
@@ -63,12 +63,13 @@ int runCatalogue(const CommandArgs &args) {
     if (!family)
         return ExitBadInput;
     try {
-        const QStringList items = loadCatalogueItems(staticText(family->indexFile));
+        const ListItems items = loadCatalogueItems(staticText(family->indexFile));
         if (args.json) {
             QStringList entries;
-            for (const QString &item : items) {
+            for (qsizetype row = 0; row < items.size(); ++row) {
+                const QString item = items.text(row);
                 entries << JsonObject()
-                               .add(QStringLiteral("name"), itemName(item))
+                               .add(QStringLiteral("name"), items.name(row).toString())
                                .add(QStringLiteral("item"), item)
                                .add(QStringLiteral("file"), fileBaseOfItem(item))
                                .toString();
@@ -79,8 +80,8 @@ int runCatalogue(const CommandArgs &args) {
                           .toString());
         } else {
             QStringList names;
-            for (const QString &item : items)
-                names << itemName(item);
+            for (qsizetype row = 0; row < items.size(); ++row)
+                names << items.name(row).toString();
             if (!names.isEmpty())
                 printLine(names.join(QLatin1Char('\n')));
         }

@@ -4,6 +4,7 @@
 #include "core/textlib/dataroot.h"
 #include "core/textlib/fileerror.h"
 #include "core/textlib/indexfile.h"
+#include "core/textlib/listitems.h"
 #include "core/textlib/textfile.h"
 
 #include <QFile>
@@ -111,7 +112,7 @@ private slots:
         QFETCH(QStringList, index);
         QFETCH(QStringList, items);
         QCOMPARE(sortedListItems(index), items);
-        QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)), items);
+        QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)).texts(), items);
         QCOMPARE(listOrderByTheRule(index), items);
     }
 
@@ -128,7 +129,7 @@ private slots:
     }
     void indexBytes() {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(listItemsOfIndex(bytes), sortedListItems(decodeCp1251Lines(bytes)));
+        QCOMPARE(listItemsOfIndex(bytes).texts(), sortedListItems(decodeCp1251Lines(bytes)));
     }
 
     // Random indexes in random order, in list order already, and in reverse: always the rule's order.
@@ -138,7 +139,7 @@ private slots:
             const QStringList index = randomIndex(random, random.bounded(0, 60));
             const QStringList expected = listOrderByTheRule(index);
             QCOMPARE(sortedListItems(index), expected);
-            QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)), expected);
+            QCOMPARE(listItemsOfIndex(encodeCp1251Lines(index)).texts(), expected);
 
             // The same index written in list order, as the data generator writes it, and reversed.
             QStringList inOrder;
@@ -161,15 +162,53 @@ private slots:
         writeIndex(second.filePath(index), {"Г=г.rtf"});
         setDataRoot(first.path() + QLatin1Char('/'));
         const QStringList twoItems{item("А", "=а.rtf"), item("Б", "=б.rtf")};
-        QCOMPARE(loadCatalogueItems(index), twoItems);
+        QCOMPARE(loadCatalogueItems(index).texts(), twoItems);
         writeIndex(first.filePath(index), {"В=в.rtf", "А=а.rtf"});
-        QCOMPARE(loadCatalogueItems(index), QStringList({item("А", "=а.rtf"), item("В", "=в.rtf")}));
+        QCOMPARE(loadCatalogueItems(index).texts(), QStringList({item("А", "=а.rtf"), item("В", "=в.rtf")}));
         writeIndex(first.filePath(index), two);
-        QCOMPARE(loadCatalogueItems(index), twoItems);
+        QCOMPARE(loadCatalogueItems(index).texts(), twoItems);
         setDataRoot(second.path() + QLatin1Char('/'));
-        QCOMPARE(loadCatalogueItems(index), QStringList({item("Г", "=г.rtf")}));
+        QCOMPARE(loadCatalogueItems(index).texts(), QStringList({item("Г", "=г.rtf")}));
         QVERIFY(QFile::remove(second.filePath(index)));
         QVERIFY_THROWS_EXCEPTION(FileError, loadCatalogueItems(index));
+    }
+
+    // Items kept as names and file parts find a prefix as their whole texts would: one longer than a
+    // name reaches into the padding, and names compare with case ignored and е/ё as one.
+    void prefixesAsInTheItemTexts_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("asNames");
+        QTest::addColumn<int>("row");
+        QTest::newRow("a name's beginning") << QStringLiteral("Фё") << false << 0;
+        QTest::newRow("the whole name and a blank") << QStringLiteral("Фёдор ") << false << 1;
+        QTest::newRow("a shorter name and a blank") << QStringLiteral("Фёд ") << false << 0;
+        QTest::newRow("a blank too many") << QString(QStringLiteral("Фёд") + kPad + QLatin1Char(' ')) << false << -1;
+        QTest::newRow("into the file part")
+            << QString(QStringLiteral("Фёдор") + kPad + QStringLiteral("=ф")) << false << 1;
+        QTest::newRow("case and е/ё as names") << QStringLiteral("федо") << true << 1;
+        QTest::newRow("case counts otherwise") << QStringLiteral("федо") << false << -1;
+        QTest::newRow("nothing begins so") << QStringLiteral("Я") << true << -1;
+    }
+    void prefixesAsInTheItemTexts() {
+        QFETCH(QString, prefix);
+        QFETCH(bool, asNames);
+        QFETCH(int, row);
+        const ListItems items = listItemsOfIndex(encodeCp1251Lines({"Фёдор=фёдор.rtf", "Фёд=фёд.rtf"}));
+        QCOMPARE(items.texts(), QStringList({item("Фёд", "=фёд.rtf"), item("Фёдор", "=фёдор.rtf")}));
+        QCOMPARE(items.findPrefix(prefix, asNames), row);
+        QCOMPARE(ListItems::fromTexts(items.texts()).findPrefix(prefix, asNames), row);
+    }
+
+    // Lists compare by their items, whether they share them or were read apart.
+    void listsCompareByTheirItems() {
+        const QByteArray index = encodeCp1251Lines({"Б=б.rtf", "А=а.rtf"});
+        const ListItems items = listItemsOfIndex(index);
+        QVERIFY(items == ListItems(items));
+        QVERIFY(items == listItemsOfIndex(index));
+        QVERIFY(items == ListItems::fromTexts(items.texts()));
+        QVERIFY(items != listItemsOfIndex(encodeCp1251Lines({"А=а.rtf", "Б=в.rtf"})));
+        QVERIFY(items != listItemsOfIndex(encodeCp1251Lines({"А=а.rtf"})));
+        QVERIFY(ListItems() == listItemsOfIndex(QByteArray()));
     }
 };
 

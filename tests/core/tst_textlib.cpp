@@ -86,7 +86,7 @@ private slots:
 
     // LF-only file, an empty line first in order, names equal but for case kept once.
     void sortedItemsFromFile() {
-        const QStringList items = loadCatalogueItems(QStringLiteral("DataNW/pskNW.find"));
+        const QStringList items = loadCatalogueItems(QStringLiteral("DataNW/pskNW.find")).texts();
         QCOMPARE(items, QStringList({kPad, "Ада" + kPad + "=Б=Ада.rtf", "Анна" + kPad + "=Анна.rtf",
                                      "Мария" + kPad + "=Мария.rtf"}));
         QCOMPARE(itemName(items[2]), QStringLiteral("Анна"));

@@ -200,7 +200,7 @@ Probe itemListProbe(QWidget *window, ItemList *list, int row) {
     const int selected = list->selectedRow();
     list->scrollTo(list->model()->index(row, 0));
     const auto reload = [list, selected](const QStringList &texts) {
-        list->setItems(texts);
+        list->setItems(ListItems::fromTexts(texts));
         if (selected >= 0)
             list->setCurrentRow(selected);
     };

@@ -12,12 +12,12 @@
 
 namespace zv {
 
-QStringList loadCatalogueItems(const QString &indexPath) {
+ListItems loadCatalogueItems(const QString &indexPath) {
     // The index is read at every opening, since it may have changed; it is put into list order again
     // only when its bytes did. The last order of each index opened is kept for that.
     struct Ordered {
         QByteArray bytes;
-        QStringList items;
+        ListItems items;
     };
     static QHash<QString, Ordered> lastOrder;
     const QString path = dataPath(indexPath);

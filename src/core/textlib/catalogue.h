@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listitems.h"
 #include "textfont.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ class QTextDocument;
 namespace zv {
 
 // The items of a family's list, read from its index under the data root (FileError if unreadable).
-QStringList loadCatalogueItems(const QString &indexPath);
+ListItems loadCatalogueItems(const QString &indexPath);
 
 // Builds the catalogue form of one entry into `document`: the text of `dir` + `base` + ".rtf" formatted
 // under its heading list, with the date line as its second line. FileError when a file is missing;

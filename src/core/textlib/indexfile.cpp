@@ -1,6 +1,7 @@
 #include "indexfile.h"
 
 #include "core/fileio/cp1251.h"
+#include "listitems.h"
 #include "namekey.h"
 #include "textfile.h"
 
@@ -114,26 +115,11 @@ uint64_t prefixOfKey(const IndexEntryView &entry) {
     return prefix;
 }
 
-// listItemText written once into a string of its final size.
-QString listItemOf(const IndexEntryView &entry) {
-    static const QString padding(kItemPadding, QLatin1Char(' '));
-    QString item(entry.name.size() + kItemPadding + entry.filePart.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(item.data());
-    const auto append = [&out](QStringView part) {
-        std::memcpy(out, part.utf16(), size_t(part.size()) * sizeof(char16_t));
-        out += part.size();
-    };
-    append(entry.name);
-    append(padding);
-    append(entry.filePart);
-    return item;
-}
-
-// The items of an index written in list order, as the generator writes every index: one pass that
+// The rows of an index written in list order, as the generator writes every index: one pass that
 // compares each line with the one before. Nothing when a line is out of order.
-std::optional<QStringList> itemsInOrder(const std::vector<IndexEntryView> &entries) {
-    QStringList items;
-    items.reserve(qsizetype(entries.size()));
+std::optional<std::vector<size_t>> rowsInOrder(const std::vector<IndexEntryView> &entries) {
+    std::vector<size_t> rows;
+    rows.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) {
             const int order = compareListOrder(entries[i - 1], entries[i]);
@@ -142,14 +128,15 @@ std::optional<QStringList> itemsInOrder(const std::vector<IndexEntryView> &entri
             if (order == 0)
                 continue; // equal but for case to the item just kept
         }
-        items << listItemOf(entries[i]);
+        rows.push_back(i);
     }
-    return items;
+    return rows;
 }
 
-QStringList itemsInListOrder(const std::vector<IndexEntryView> &entries) {
-    if (std::optional<QStringList> items = itemsInOrder(entries))
-        return std::move(*items);
+// The rows of the index in list order, a row equal but for case to an earlier one left out.
+std::vector<size_t> rowsInListOrder(const std::vector<IndexEntryView> &entries) {
+    if (std::optional<std::vector<size_t>> rows = rowsInOrder(entries))
+        return std::move(*rows);
     // A stable sort, so that of items equal but for case the one earlier in the index comes first.
     struct Line {
         uint64_t prefix;
@@ -161,15 +148,27 @@ QStringList itemsInListOrder(const std::vector<IndexEntryView> &entries) {
     std::stable_sort(order.begin(), order.end(), [&](const Line &a, const Line &b) {
         return a.prefix != b.prefix ? a.prefix < b.prefix : compareListOrder(entries[a.index], entries[b.index]) < 0;
     });
-    QStringList items;
-    items.reserve(qsizetype(entries.size()));
+    std::vector<size_t> rows;
+    rows.reserve(entries.size());
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && order[i].prefix == order[i - 1].prefix &&
             compareListOrder(entries[order[i].index], entries[order[i - 1].index]) == 0)
             continue; // equal but for case to the item just kept
-        items << listItemOf(entries[order[i].index]);
+        rows.push_back(order[i].index);
     }
-    return items;
+    return rows;
+}
+
+// The items of `entries`, views into `text`, in list order.
+ListItems listItemsOf(QString text, const std::vector<IndexEntryView> &entries) {
+    const char16_t *const base = QStringView(text).utf16();
+    const auto spanOf = [base](QStringView part) {
+        return part.isEmpty() ? ListItems::Span{} : ListItems::Span{part.utf16() - base, part.size()};
+    };
+    std::vector<ListItems::Item> items;
+    for (const size_t row : rowsInListOrder(entries))
+        items.push_back({spanOf(entries[row].name), spanOf(entries[row].filePart)});
+    return ListItems(std::move(text), std::move(items));
 }
 
 // The lines of decoded index text as decodeCp1251Lines splits them (CR LF or LF; a final line break
@@ -200,18 +199,23 @@ std::vector<IndexEntryView> entriesOfText(QStringView text) {
 } // namespace
 
 QStringList sortedListItems(const QStringList &indexLines) {
+    const QString text = indexLines.join(QString());
     std::vector<IndexEntryView> entries;
     entries.reserve(size_t(indexLines.size()));
-    for (const QString &line : indexLines)
-        entries.push_back(viewOfIndexLine(line));
-    return itemsInListOrder(entries);
+    qsizetype start = 0;
+    for (const QString &line : indexLines) {
+        entries.push_back(viewOfIndexLine(QStringView(text).mid(start, line.size())));
+        start += line.size();
+    }
+    return listItemsOf(text, entries).texts();
 }
 
-QStringList listItemsOfIndex(QByteArrayView bytes) {
+ListItems listItemsOfIndex(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return {};
-    const QString text = decodeCp1251(bytes);
-    return itemsInListOrder(entriesOfText(text));
+    QString text = decodeCp1251(bytes);
+    const std::vector<IndexEntryView> entries = entriesOfText(text);
+    return listItemsOf(std::move(text), entries);
 }
 
 QString fileBaseOfItem(const QString &item) {

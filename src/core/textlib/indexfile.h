@@ -7,6 +7,8 @@
 
 namespace zv {
 
+class ListItems;
+
 // One line of an index (".find"): the name before the first "=", and the rest from that "=" on.
 struct IndexEntry {
     QString name;
@@ -29,8 +31,9 @@ QStringList readIndexLines(const QString &path);
 // Catalogue items in list order: sorted by the user's locale without regard to case, an item equal
 // to an earlier one but for case left out.
 QStringList sortedListItems(const QStringList &indexLines);
-// The same items straight from the bytes of an index file (Windows-1251), without a list of its lines.
-QStringList listItemsOfIndex(QByteArrayView bytes);
+// The same items straight from the bytes of an index file (Windows-1251), without a list of its lines
+// and without writing the text of any item.
+ListItems listItemsOfIndex(QByteArrayView bytes);
 
 // The base name of an item's file: after its last "=", up to the first "." after that.
 QString fileBaseOfItem(const QString &item);

@@ -165,7 +165,7 @@ ItemList *CatalogueView::loadIntoHiddenList(const QString &indexPath) {
     if (!fill)
         return nullptr;
     // The whole index is read before the list is touched, so a missing index leaves it as it was.
-    const QStringList items = loadCatalogueItems(indexPath);
+    const ListItems items = loadCatalogueItems(indexPath);
     // A list that holds these items already is used as it is: loading them again would lay every
     // item out anew. The list in view stays in view.
     if (other->holds(items))

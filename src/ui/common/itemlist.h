@@ -1,23 +1,25 @@
 #pragma once
 
+#include "core/textlib/listitems.h"
+
 #include <QListView>
 #include <QStringList>
 
-class QStringListModel;
-
 namespace zv::ui {
 
-// A list of plain text items over one string model: ten thousand names load in one step, with no
-// item object per name.
+class ItemModel;
+
+// A list of catalogue items over one model: ten thousand names load in one step, with no item object
+// or item text per name.
 class ItemList : public QListView {
     Q_OBJECT
 public:
     explicit ItemList(const QString &objectName, QWidget *parent = nullptr);
 
     // Replaces every item; nothing is selected afterwards.
-    void setItems(const QStringList &items);
+    void setItems(const ListItems &items);
     // Whether the list shows exactly these items.
-    bool holds(const QStringList &items) const;
+    bool holds(const ListItems &items) const;
     int count() const;
     QString itemText(int row) const;
 
@@ -36,7 +38,7 @@ signals:
     void itemChosen();
 
 private:
-    QStringListModel *m_model;
+    ItemModel *m_model;
 };
 
 } // namespace zv::ui
