@@ -1,7 +1,9 @@
 #include "uitestsupport.h"
 
+#include "core/textlib/dataroot.h"
 #include "core/textlib/fileerror.h"
 #include "core/textlib/indexfile.h"
+#include "core/textlib/textfile.h"
 #include "ui/catalogue/catalogueview.h"
 #include "ui/catalogue/picturestrip.h"
 #include "ui/common/clicklabel.h"
@@ -10,6 +12,8 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/viewstack.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -288,6 +292,43 @@ private slots:
         form.setTextFont(bigger);
         form.views()->catalogue()->reshowEntry();
         QCOMPARE(shownPane(form)->document()->firstBlock().begin().fragment().charFormat().fontPointSize(), 15.0);
+    }
+
+    // A catalogue opened again over the same index keeps the list in view and goes back to its first
+    // entry; once the index changed, the hidden list takes the new items.
+    void reopenedCatalogueKeepsOrReloadsItsList() {
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath(QStringLiteral("Майя")));
+        const auto write = [&tree](const QString &file, const QStringList &lines) {
+            QFile out(tree.filePath(QStringLiteral("Майя/") + file));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(encodeCp1251Lines(lines));
+        };
+        for (const QString &name : {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В")})
+            write(name.toLower() + QStringLiteral(".rtf"), {name, QStringLiteral("Текст знака.")});
+        write(QStringLiteral("Майя.find"), {"Б=б.rtf", "А=а.rtf"});
+        setDataRoot(tree.path() + QLatin1Char('/'));
+
+        MainWindow &form = *m_form;
+        form.openCatalogue(System::Maja);
+        ItemList *list = shownList(form);
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(1);
+        choose(list);
+        QCOMPARE(line(shownPane(form), 0), QStringLiteral("Б"));
+
+        form.openCatalogue(System::Maja);
+        QCOMPARE(shownList(form), list);
+        QVERIFY(list1(form)->isHidden() != list2(form)->isHidden());
+        QCOMPARE(list->selectedRow(), 0);
+        QCOMPARE(line(shownPane(form), 0), QStringLiteral("А"));
+
+        write(QStringLiteral("Майя.find"), {"В=в.rtf", "Б=б.rtf", "А=а.rtf"});
+        form.openCatalogue(System::Maja);
+        QVERIFY(shownList(form) != list);
+        QCOMPARE(shownList(form)->count(), 3);
+        QCOMPARE(selectedName(shownList(form)), QStringLiteral("А"));
+        QCOMPARE(itemName(shownList(form)->itemText(2)), QStringLiteral("В"));
     }
 
     // A missing text: the error names the file, the shown pane keeps its text, no swap. A missing

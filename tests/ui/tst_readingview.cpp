@@ -5,6 +5,7 @@
 #include "ui/common/textpane.h"
 #include "ui/dialogs/bookmarksdialog.h"
 #include "ui/dialogs/readingdialog.h"
+#include "ui/looks/looks.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/readingflow.h"
 #include "ui/main/viewstack.h"
@@ -271,6 +272,20 @@ private slots:
         QVERIFY(!header.signPictureShown(TraitHeader::ZodiacPicture));
         QVERIFY(!header.signPictureShown(TraitHeader::YearPicture));
         QVERIFY(paneOfRoot(view, kZodiac)->document()->isEmpty()); // nothing of the first reading
+    }
+
+    // A pane is given its document wrapped at the width the pane's text will have, in every look, so the
+    // text is not laid out at another width first.
+    void paneTextWidthIsKnownBeforeItShows() {
+        makeReading(QStringLiteral("Все"), QStringLiteral("Иван"));
+        TextPane *pane = shownPane(*window().views()->readingView());
+        for (int look = 0; look < lookCount(); ++look) {
+            applyLook(look);
+            QApplication::processEvents();
+            QCOMPARE(pane->textWidthAt(pane->width()), pane->viewport()->width());
+            QCOMPARE(pane->document()->textWidth(), qreal(pane->viewport()->width()));
+        }
+        applyLook(kWindowsXpLook);
     }
 
     // Reading after reading, the view holds no more documents than after the first: the blank documents

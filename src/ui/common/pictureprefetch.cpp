@@ -2,12 +2,24 @@
 
 #include "core/textlib/textfile.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace zv::ui {
 namespace {
 
 PicturePrefetch *g_running = nullptr;
 
-QImage decode(const QString &path) { return QImage::fromData(readDataFile(path)); }
+// The background is stretched to the window and never printed: the fast integer decoding (a quality
+// below 50 asks for it) differs from the exact one by less than the eye sees and takes a third less time.
+QImage decode(const QString &path) {
+    QByteArray bytes = readDataFile(path);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setQuality(49);
+    return reader.read();
+}
 
 } // namespace
 

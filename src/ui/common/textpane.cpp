@@ -42,6 +42,18 @@ void TextPane::resizeEvent(QResizeEvent *event) {
     bar->setValue(bar->value() + cursorRect(top).top() - offset);
 }
 
+int TextPane::textWidthAt(int paneWidth) const {
+    // The scroll bar is always there, so the text's width follows from the pane's alone.
+    return paneWidth - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+}
+
+void TextPane::setDocumentAtWidth(QTextDocument *document, int paneWidth) {
+    const int textWidth = textWidthAt(paneWidth);
+    if (textWidth > 0 && document->textWidth() != textWidth)
+        document->setTextWidth(textWidth);
+    setDocument(document);
+}
+
 void TextPane::setContextMenu(QMenu *menu) {
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint &at) { menu->popup(viewport()->mapToGlobal(at)); });

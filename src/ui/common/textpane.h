@@ -15,6 +15,12 @@ public:
     // The text of the pane's first paragraph.
     QString firstLine() const;
 
+    // Gives the pane `document`, wrapped first at the width its text will have once the pane is
+    // `paneWidth` wide: the text is laid out once, not at its old width and then again.
+    void setDocumentAtWidth(QTextDocument *document, int paneWidth);
+    // The width the text has in the pane when it is `paneWidth` wide.
+    int textWidthAt(int paneWidth) const;
+
     // The menu the pane opens on a right click.
     void setContextMenu(QMenu *menu);
 

@@ -114,13 +114,15 @@ void ReadingView::present(const Reading &reading) {
     m_working = workingOf(reading);
     for (int i = 0; i < TraitHeader::kTraits; ++i)
         m_header->setTrait(i, QPixmap::fromImage(reading.stars[size_t(i)].image), reading.traits[size_t(i)].hint);
-    m_header->setSignPictureShown(TraitHeader::ZodiacPicture, false);
-    m_header->setSignPictureShown(TraitHeader::YearPicture, false);
+    // Each picture is shown or hidden once: every change of either lays the header out again.
+    bool shown[2] = {false, false};
     for (const SignPicture &picture : reading.signPictures) {
         const auto which = picture.system == System::China ? TraitHeader::YearPicture : TraitHeader::ZodiacPicture;
         m_header->setSignPicture(which, QPixmap::fromImage(picture.image), picture.hint);
-        m_header->setSignPictureShown(which, true);
+        shown[which] = true;
     }
+    m_header->setSignPictureShown(TraitHeader::ZodiacPicture, shown[TraitHeader::ZodiacPicture]);
+    m_header->setSignPictureShown(TraitHeader::YearPicture, shown[TraitHeader::YearPicture]);
     QStringList signs;
     for (const SystemInfo &info : horoscopeSystems()) {
         if (const QString sign = reading.record.sign(info.system); !sign.isEmpty())
@@ -220,7 +222,8 @@ void ReadingView::giveDocument(size_t slot) {
     TextPane *pane = m_panes[slot];
     if (pane->document() == document)
         return;
-    pane->setDocument(document);
+    // Every pane fills the same place, which a hidden pane may not have followed.
+    pane->setDocumentAtWidth(document, pane->parentWidget()->width());
     pane->moveCursor(QTextCursor::Start);
 }
 
