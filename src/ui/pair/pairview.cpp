@@ -137,7 +137,7 @@ void PairView::buildPages(const TextFont &font) {
 void PairView::showPage(int page) {
     if (page == m_shownPage || page < 0 || page >= int(m_pages.size()))
         return;
-    m_pane->setDocument(m_pages[size_t(page)].document.get());
+    m_pane->setDocumentAtWidth(m_pages[size_t(page)].document.get(), m_pane->width());
     m_pane->moveCursor(QTextCursor::Start);
     m_shownPage = page;
     emit shownPaneChanged();
