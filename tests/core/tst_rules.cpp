@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("2000") << 2000 << QDate(2000, 2, 5);
         QTest::newRow("2020") << 2020 << QDate(2020, 1, 25);
         QTest::newRow("2024") << 2024 << QDate(2024, 2, 10);
-        QTest::newRow("outside the table") << 1850 << QDate(1850, 2, 12);
+        QTest::newRow("first of the table") << 1899 << QDate(1899, 2, 10);
+        QTest::newRow("last of the table") << 2101 << QDate(2101, 1, 29);
     }
     void chineseNewYear() {
         QFETCH(int, year);
@@ -129,6 +130,13 @@ private slots:
         QFETCH(QDate, newYear);
         QCOMPARE(chineseYearOf(newYear), year);
         QCOMPARE(chineseYearOf(newYear.addDays(-1)), year - 1);
+    }
+
+    // Outside the table there is no date, and a date's Chinese year is then its own year.
+    void chineseNewYearOutsideTheTable() {
+        QVERIFY(!zv::chineseNewYear(1898).isValid());
+        QVERIFY(!zv::chineseNewYear(2102).isValid());
+        QCOMPARE(chineseYearOf(QDate(1850, 1, 1)), 1850);
     }
 
     void tzolkinDays_data() {

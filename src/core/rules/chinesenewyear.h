@@ -5,8 +5,9 @@
 namespace zv {
 
 // The day the Chinese year that starts in `gregorianYear` begins (its first month's first day), in
-// China's time (UTC+8), from ICU's Chinese calendar. Years 1899 to 2101 are computed once, at first
-// use; any other year is computed when asked. An invalid date when ICU cannot say.
+// China's time (UTC+8), by ICU's Chinese calendar, for the years of the birth-date range and one
+// either side (1899 to 2101). The dates are computed when the program is built; an invalid date for
+// any other year.
 QDate chineseNewYear(int gregorianYear);
 
 // The Gregorian year whose Chinese year holds `date`: the date's year, or the one before it for a
