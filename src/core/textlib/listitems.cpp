@@ -37,6 +37,8 @@ QString ListItems::text(qsizetype row) const {
     QString text(itemName.size() + kItemPadding + itemFilePart.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const QStringView part : {itemName, QStringView(padding), itemFilePart}) {
+        if (part.isEmpty())
+            continue; // an empty view may have no characters to point to at all
         std::memcpy(out, part.utf16(), size_t(part.size()) * sizeof(char16_t));
         out += part.size();
     }
