@@ -111,7 +111,7 @@ ReadingView::ReadingView(state::ReadingTreeModel *tree, QWidget *parent)
 
 void ReadingView::present(const Reading &reading) {
     clearReading();
-    m_working = workingOf(reading);
+    m_shownReading = reading; // documents and pictures are shared, not copied
     for (int i = 0; i < TraitHeader::kTraits; ++i)
         m_header->setTrait(i, QPixmap::fromImage(reading.stars[size_t(i)].image), reading.traits[size_t(i)].hint);
     // Each picture is shown or hidden once: every change of either lays the header out again.
@@ -198,11 +198,11 @@ TextPane *ReadingView::currentPane() const {
 void ReadingView::showWorking() {
     auto *panel = new WorkingPanel(this);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->showWorking(m_working);
+    panel->showWorking(m_shownReading ? workingOf(*m_shownReading) : ReadingWorking());
 }
 
 void ReadingView::clearReading() {
-    m_working = {};
+    m_shownReading.reset();
     for (size_t i = 0; i < m_panes.size(); ++i) {
         m_panes[i]->setDocument(m_blanks[i]);
         m_documents[i].reset();

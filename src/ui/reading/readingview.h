@@ -101,7 +101,8 @@ private:
     std::array<int, kPanes> m_partOfSlot{}; // the reading's part each pane shows, -1 for none
     TextPane *m_shownPane = nullptr;        // the pane the tree showed last
 
-    ReadingWorking m_working; // how the shown reading was computed
+    // The shown reading, for «Как посчитано»: how it was computed is worked out only when asked.
+    std::optional<Reading> m_shownReading;
 };
 
 } // namespace zv::ui
