@@ -1,4 +1,5 @@
 #include "core/engine/namenumber.h"
+#include "core/textlib/listitems.h"
 #include "core/textlib/namekey.h"
 
 #include <QTest>
@@ -45,11 +46,11 @@ private slots:
     void sameNameAndFirstMatch() {
         QVERIFY(sameName(u"Фёдор", u"федор"));
         QVERIFY(!sameName(u"Фёдор", u"Федо"));
-        const QStringList list{"Федот", "Фёдор", "Феликс"};
-        QCOMPARE(findNamePrefix(list, u"Федор"), 1);
-        QCOMPARE(findNamePrefix(list, u"ФЕЛ"), 2);
-        QCOMPARE(findNamePrefix(list, u"Фёдот"), 0);
-        QCOMPARE(findNamePrefix(list, u"Фи"), -1);
+        const ListItems list = ListItems::fromTexts({"Федот", "Фёдор", "Феликс"});
+        QCOMPARE(list.findPrefix(u"Федор", true), 1);
+        QCOMPARE(list.findPrefix(u"ФЕЛ", true), 2);
+        QCOMPARE(list.findPrefix(u"Фёдот", true), 0);
+        QCOMPARE(list.findPrefix(u"Фи", true), -1);
     }
 
     // Finding folds ё, counting does not: the number of a name keeps ё at 0.

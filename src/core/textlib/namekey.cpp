@@ -22,12 +22,4 @@ bool nameStartsWith(QStringView text, QStringView prefix) {
 
 bool sameName(QStringView a, QStringView b) { return a.size() == b.size() && nameStartsWith(a, b); }
 
-int findNamePrefix(const QStringList &texts, QStringView prefix) {
-    for (qsizetype row = 0; row < texts.size(); ++row) {
-        if (nameStartsWith(texts[row], prefix))
-            return int(row);
-    }
-    return -1;
-}
-
 } // namespace zv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 namespace zv {
@@ -33,8 +32,5 @@ QString nameKey(QStringView name);
 bool nameStartsWith(QStringView text, QStringView prefix);
 // Whether two names are the same, compared as names.
 bool sameName(QStringView a, QStringView b);
-
-// The first of `texts` that begins with `prefix` compared as names, or -1.
-int findNamePrefix(const QStringList &texts, QStringView prefix);
 
 } // namespace zv
